@@ -1,0 +1,209 @@
+// The calculation started by "Calcule": age guard, age risk, serum risk,
+// nuchal-translucency risk, integrated risk, then the risk after the scan.
+// A step that is skipped or stopped by a message leaves the results of
+// earlier runs in place; nothing here clears a result that it does not
+// recompute.
+
+#include <cmath>
+
+#include "model/calculator_form.h"
+#include "model/formulas.h"
+#include "model/numbers.h"
+#include "ui/texts/captions.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr double kMaximumAge = 50;             // 50 itself is accepted
+constexpr double kGestationalAgeLimit = 41;    // weeks.days
+constexpr double kLccLowerExclusive = 44;      // the message speaks of 45 to 84 mm
+constexpr double kLccUpperExclusive = 86;
+// A laboratory's serum risk 1/N is a probability: N is at least 1. Above
+// 1e12 no laboratory reports, and every N derived from it (at term, the
+// integrated risks) would no longer be a whole number written in full.
+constexpr double kLowestSerumN = 1;
+constexpr double kHighestSerumN = 1e12;
+
+std::optional<double> number(const CaseValue& field, const Locale& locale) {
+    return field.value(locale);
+}
+
+}  // namespace
+
+std::string CalculatorForm::riskCaption(const CaseValue& n) const {
+    std::string caption(texts::kRiskPrefix);
+    caption += NumberText(RoundHalfEven(number(n, locale_).value_or(0.0), 0), locale_);
+    return caption;
+}
+
+std::string CalculatorForm::gestationalAgeFrameCaption() const {
+    std::string caption(texts::kRiskAtAgePrefix);
+    if (case_.AgeGesta.isText()) caption += case_.AgeGesta.text();
+    caption += texts::kRiskAtAgeSuffix;
+    return caption;
+}
+
+std::optional<double> CalculatorForm::serumInput() const {
+    const std::optional<double> s = LocaleNumber(text(TextBoxId::TxtRiskSero), locale_);
+    if (!s || *s < kLowestSerumN || *s > kHighestSerumN) return std::nullopt;
+    return s;
+}
+
+void CalculatorForm::CmdCalcule_Click() {
+    if (ageGuard()) {
+        ageRisk();
+        serumRisk();
+        nuchalRisk();
+    }
+    integratedRisk();
+    CALCULE_ECHO();
+}
+
+bool CalculatorForm::ageGuard() {
+    const std::optional<double> age = LocaleNumber(text(TextBoxId::TxtAgeMat), locale_);
+    if (!age) {
+        showMessage(texts::Message::MSG_AGE_ABSENT);
+        return false;
+    }
+    if (*age > kMaximumAge) {
+        showMessage(texts::Message::MSG_AGE_MAX);
+        return false;
+    }
+    return true;
+}
+
+void CalculatorForm::ageRisk() {
+    case_.AgeMat = text(TextBoxId::TxtAgeMat);
+    ODDS_AGETERME();
+    setFrameVisible(FrameId::Frame11, true);
+    setPictureVisible(PictureId::ImgAge, false);
+    setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT));
+
+    const std::optional<double> ga = number(case_.AgeGesta, locale_);
+    if (ga && *ga < kGestationalAgeLimit) {
+        RISK_RELATIF();
+        case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
+        case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
+        setCaption(LabelId::LblAge, std::string(texts::kRiskPrefix) +
+                                        NumberText(case_.RiskAge.number(), locale_));
+        setFrameVisible(FrameId::Frame12, true);
+        setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption());
+    } else {
+        setCaption(LabelId::LblAge, {});
+    }
+}
+
+void CalculatorForm::serumRisk() {
+    const std::optional<double> s = serumInput();
+    if (!s) return;
+    if (historyChecked()) {
+        case_.RiskSero = formulas::serumRiskWithHistory(*s);
+    } else {
+        case_.RiskSero = text(TextBoxId::TxtRiskSero);
+    }
+    case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
+    setFrameVisible(FrameId::Frame6, true);
+    setPictureVisible(PictureId::ImgSero, false);
+    setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero));
+    setFrameVisible(FrameId::Frame5, true);
+    setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT));
+}
+
+bool CalculatorForm::nuchalInputAcceptable() const {
+    // A translucency is a thickness: a negative one is no correct measurement.
+    const std::optional<double> nc = LocaleNumber(text(TextBoxId::TxtNC), locale_);
+    if (!nc || *nc < 0) return false;
+    // Far beyond any measurement (about 145,000 times the median) the
+    // likelihood ratio overflows; such a value is refused like any other
+    // incorrect measurement rather than shown as an infinite ratio.
+    const std::optional<double> lcc = LocaleNumber(text(TextBoxId::TxtLCC), locale_);
+    if (lcc && *lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive) {
+        const double mom = formulas::multipleOfMedian(*nc, formulas::medianNt(*lcc));
+        if (!std::isfinite(formulas::likelihoodRatio(mom))) return false;
+    }
+    return true;
+}
+
+void CalculatorForm::nuchalRisk() {
+    case_.LCC = text(TextBoxId::TxtLCC);
+    case_.NC = text(TextBoxId::TxtNC);
+    if (case_.LCC.text().empty() && case_.NC.text().empty()) return;
+    if (!nuchalInputAcceptable()) {
+        showMessage(texts::Message::MSG_CN_ABSENTE);
+        return;
+    }
+    ODDS_AGETERME();
+
+    const std::optional<double> lcc = number(case_.LCC, locale_);
+    if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) {
+        setCaption(LabelId::LblMedCn, {});
+        setCaption(LabelId::LblMultMed, {});
+        showMessage(texts::Message::MSG_LCC_HORS_LIMITES);
+        return;
+    }
+
+    case_.MedCn = formulas::medianNt(*lcc);
+    setCaption(LabelId::LblMedCn, NumberText(RoundHalfEven(case_.MedCn.number(), 1), locale_) +
+                                      std::string(texts::kMillimetreSuffix));
+
+    const double nc = number(case_.NC, locale_).value_or(0.0);
+    case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
+    setFrameVisible(FrameId::Frame13, true);
+    setPictureVisible(PictureId::ImgCN, false);
+    setCaption(LabelId::LblMultMed, NumberText(case_.MultMed.number(), locale_));
+
+    RISK_RELATIF();
+    setCaption(LabelId::LblRisqRelatif,
+               NumberText(RoundHalfEven(case_.RisqRelatif.number(), 3), locale_));
+
+    RAP_VRAIS();
+    setCaption(LabelId::LblRapVrai, NumberText(RoundHalfEven(case_.RapVrai.number(), 3), locale_));
+
+    const double odds = case_.OddsTerme.number();
+    const double likelihood = case_.RapVrai.number();
+    case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
+    setFrameVisible(FrameId::Frame7, true);
+    setCaption(LabelId::LblRCNT,
+               std::string(texts::kRiskPrefix) + NumberText(case_.RCNT.number(), locale_));
+
+    case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
+    setFrameVisible(FrameId::Frame8, true);
+    setCaption(LabelId::LblRCN,
+               std::string(texts::kRiskPrefix) + NumberText(case_.RCN.number(), locale_));
+    setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption());
+}
+
+void CalculatorForm::integratedRisk() {
+    if (!isNumeric(label(LabelId::LblMultMed).caption, locale_) || !serumInput()) return;
+    // The serum risk used is the stored one, from this run or an earlier
+    // one; with none stored for this patient there is nothing to integrate.
+    const std::optional<double> serum = number(case_.RiskSero, locale_);
+    if (!serum) return;
+    RAP_VRAIS();
+    case_.RiskInt = formulas::integratedRisk(*serum, case_.RapVrai.number());
+    case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
+    setFrameVisible(FrameId::Frame10, true);
+    setPictureVisible(PictureId::ImgInt, false);
+    setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt));
+    setFrameVisible(FrameId::Frame9, true);
+    setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT));
+}
+
+void CalculatorForm::ODDS_AGETERME() {
+    const double age = number(case_.AgeMat, locale_).value_or(0.0);
+    const formulas::AgeTermRisk risk = formulas::ageTermRisk(age, historyChecked());
+    case_.RiskAgeTermP = risk.termProbability;
+    case_.RiskAgeT = risk.riskAtTerm;
+    case_.OddsTerme = risk.oddsAtTerm;
+}
+
+void CalculatorForm::RISK_RELATIF() {
+    case_.RisqRelatif = formulas::relativeRisk(number(case_.AgeGesta, locale_).value_or(0.0));
+}
+
+void CalculatorForm::RAP_VRAIS() {
+    case_.RapVrai = formulas::likelihoodRatio(number(case_.MultMed, locale_).value_or(0.0));
+}
+
+}  // namespace orvane

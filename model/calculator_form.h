@@ -1,0 +1,147 @@
+#pragma once
+
+// The calculator window without a window: the presentation model of Form12.
+//
+// It owns the patient's RiskCase and the state of every control the
+// calculation reads or writes. A window (or the command line) forwards the
+// user's events to its methods and then draws the state back. One event,
+// end to end: the user moves ScrLCC to 60 -> moveScrollBar(ScrLCC, 60)
+// writes "60" into TxtLCC -> the text change dates the LCC (12,2) and sets
+// the caption of LblAgeGesta -> that caption change copies AgeGestaCalc
+// into AgeGesta -> the window redraws TxtLCC and LblAgeGesta.
+//
+// As in any window, setting a caption to a different text runs that
+// control's change behaviour at once, inside the assignment: the colour rule
+// for the nine result labels, the gestational-age rule for LblAgeGesta.
+// A result field is always stored before its caption is set, because the
+// colour rule reads the field. Messages go out through MessageSink and, like
+// a modal box, return before the calculation goes on.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "model/dates.h"
+#include "model/form_controls.h"
+#include "model/locale.h"
+#include "model/risk_case.h"
+#include "ui/texts/marker_texts.h"
+#include "ui/texts/messages.h"
+
+namespace orvane {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // Shows one message and returns when the practitioner has read it.
+    virtual void showMessage(texts::Message message) = 0;
+};
+
+// Gives today's date; the window passes the system clock, tests a fixed day.
+using TodayFunction = std::function<Date()>;
+
+class CalculatorForm {
+public:
+    // Loads the window: captions, the marker list, then the reset EFFACE.
+    CalculatorForm(Locale locale, MessageSink& messages, TodayFunction today);
+
+    // ---- Events the window forwards ----
+
+    // The text of a box changed, typed, pasted or assigned. Raises the
+    // box's change behaviour (the age from TxtDateNaiss, the dating from TxtLCC).
+    void setText(TextBoxId box, std::string text);
+
+    // A key typed into TxtNC: returns the character to insert. A full stop
+    // becomes the locale's decimal separator so that the number stays readable.
+    char TxtNC_KeyPress(char typed) const;
+
+    // The user moved a scroll bar to `value` (clamped to its bounds). Writes
+    // the paired box when the value changed; returns whether it did.
+    bool moveScrollBar(ScrollBarId bar, int value);
+
+    // Check1, the history box: 0 unchecked, 1 checked (any other non-zero
+    // state counts as checked). Changing it alone recomputes nothing.
+    void setCheck1(int value);
+
+    void CmdCalcule_Click();
+    // An item of List1 was checked or unchecked; does nothing when the item
+    // already has that state.
+    void List1_ItemCheck(int index, bool checked);
+    void List1_Click(int index);
+    // New patient: unchecks the markers one by one, then EFFACE.
+    void CmdEfface_Click();
+
+    // ---- Operations of the window ----
+
+    void RAP_VRAIS();
+    void ODDS_AGETERME();
+    void RISK_RELATIF();
+    void EFFACE();
+    void CALCULE_ECHO();
+
+    // ---- State ----
+
+    const Locale& locale() const { return locale_; }
+    const RiskCase& riskCase() const { return case_; }
+    const std::string& text(TextBoxId box) const { return texts_[index(box)]; }
+    const LabelState& label(LabelId id) const { return labels_[index(id)]; }
+    const FrameState& frame(FrameId id) const { return frames_[index(id)]; }
+    bool pictureVisible(PictureId id) const { return pictures_[index(id)]; }
+    const ScrollBarState& scrollBar(ScrollBarId id) const { return scrollBars_[index(id)]; }
+    int check1() const { return check1_; }
+    bool historyChecked() const { return check1_ != 0; }
+    bool markerChecked(int position) const;
+    // The list's current item, -1 when there is none.
+    int listIndex() const { return listIndex_; }
+
+private:
+    template <typename Id>
+    static std::size_t index(Id id) {
+        return static_cast<std::size_t>(id);
+    }
+
+    void setCaption(LabelId id, std::string caption);
+    void setFrameCaption(FrameId id, std::string caption);
+    void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
+    void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
+    void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
+    void showMessage(texts::Message message) { messages_.showMessage(message); }
+
+    void onTextChanged(TextBoxId box);
+    void onCaptionChanged(LabelId id);
+    void applyColourRule(LabelId id);
+    void setNormalStyle(LabelId id);
+    void ageFromBirthDate();
+    void datingFromLcc();
+
+    // The calculation sequence, in steps.
+    bool ageGuard();
+    void ageRisk();
+    void serumRisk();
+    void nuchalRisk();
+    void integratedRisk();
+    std::string riskCaption(const CaseValue& n) const;
+    std::string gestationalAgeFrameCaption() const;
+    std::optional<double> serumInput() const;
+    bool nuchalInputAcceptable() const;
+
+    void coefficientUpdate();
+    void INFO_SIGNE_ECHO();
+    void setRiskEcho(double base);
+
+    Locale locale_;
+    MessageSink& messages_;
+    TodayFunction today_;
+    RiskCase case_;
+
+    std::array<std::string, kTextBoxCount> texts_;
+    std::array<LabelState, kLabelCount> labels_;
+    std::array<FrameState, kFrameCount> frames_;
+    std::array<bool, kPictureCount> pictures_{};
+    std::array<ScrollBarState, kScrollBarCount> scrollBars_;
+    int check1_ = 0;
+    std::array<bool, texts::kMarkerCount> markers_{};
+    int listIndex_ = -1;
+};
+
+}  // namespace orvane

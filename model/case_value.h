@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "model/locale.h"
+#include "model/numbers.h"
+
+namespace orvane {
+
+// One field of the case record: empty (never set since the window opened),
+// a text kept exactly as typed, or a number. A text is converted with
+// LocaleNumber whenever a formula or a test needs its value.
+class CaseValue {
+public:
+    CaseValue() = default;
+    CaseValue(double number) : value_(number) {}  // NOLINT: a field is assigned numbers
+    CaseValue(std::string text) : value_(std::move(text)) {}  // NOLINT: and texts
+
+    bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool isText() const { return std::holds_alternative<std::string>(value_); }
+    bool isNumber() const { return std::holds_alternative<double>(value_); }
+
+    const std::string& text() const { return std::get<std::string>(value_); }
+    double number() const { return std::get<double>(value_); }
+
+    // The field's numeric value: a number as stored, a text through
+    // LocaleNumber; nothing for an empty field or a text that is no number.
+    std::optional<double> value(const Locale& locale) const {
+        if (const double* number = std::get_if<double>(&value_)) return *number;
+        if (const std::string* text = std::get_if<std::string>(&value_)) {
+            return LocaleNumber(*text, locale);
+        }
+        return std::nullopt;
+    }
+
+    void clear() { value_ = std::monostate{}; }
+
+    friend bool operator==(const CaseValue&, const CaseValue&) = default;
+
+private:
+    std::variant<std::monostate, std::string, double> value_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,86 @@
+#include "model/formulas.h"
+
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace orvane::formulas {
+
+int datingDays(double lcc) {
+    return static_cast<int>(RoundHalfEven(kDatingSlope * std::sqrt(lcc) + kDatingOffset, 0));
+}
+
+double gestationalAge(int days) {
+    const int weeks = days / 7;  // days is positive: division floors
+    const int rest = days - 7 * weeks;
+    return rest / 10.0 + weeks;
+}
+
+std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale) {
+    const std::optional<double> value = LocaleNumber(lccText, locale);
+    if (!value || !(*value < kDatingLccLimit) || *value < 0) return std::nullopt;
+    const double leading = LeadingNumber(lccText);
+    if (!(leading >= 0) || !(leading < kDatingLccLimit)) return std::nullopt;
+    return gestationalAge(datingDays(leading));
+}
+
+int ageFromBirthDate(const Date& birth, const Date& exam) {
+    return static_cast<int>(exam.year()) - static_cast<int>(birth.year());
+}
+
+AgeTermRisk ageTermRisk(double age, bool history) {
+    const double p = std::exp(kAgeIntercept + kAgeSlope * age) + kAgeAddend;
+    const double q = history ? p + kHistoryTermProbability : p;
+    return {p, RoundHalfEven(1 / q, 0), 1 / q - 1};
+}
+
+double relativeRisk(double gestationalAge) {
+    const double x = std::log(gestationalAge) * kRelativeRiskLog10Factor;
+    return std::pow(10.0, kRrSquare * x * x - kRrLinear * x + kRrConstant);
+}
+
+double medianNt(double lcc) {
+    return std::pow(10.0, kMedianConstant + kMedianLinear * lcc - kMedianSquare * lcc * lcc);
+}
+
+double multipleOfMedian(double nt, double median) {
+    const double mom = RoundHalfEven(nt / median, kMoMDecimals);
+    return mom < kLowestMoM ? kLowestMoM : mom;
+}
+
+double likelihoodRatio(double multipleOfMedian) {
+    const double y = std::log(multipleOfMedian) * kLikelihoodLog10Factor;
+    const double z1 = (y - kT21LogMoMMean) / kT21LogMoMSd;
+    const double z2 = y / kUnaffectedLogMoMSd;
+    return RoundHalfEven(
+        (kUnaffectedLogMoMSd / kT21LogMoMSd) * std::exp(-0.5 * (z1 * z1 - z2 * z2)),
+        kLikelihoodDecimals);
+}
+
+double ntRiskAtTerm(double oddsAtTerm, double likelihood) {
+    const double n = RoundHalfEven(1 + oddsAtTerm / likelihood, 0);
+    return n < kLowestRiskN ? kLowestRiskN : n;
+}
+
+double ntRiskAtGestationalAge(double oddsAtTerm, double relative, double likelihood) {
+    double n = 1 + oddsAtTerm / relative;
+    n = n / likelihood;
+    n = RoundHalfEven(n, 0);
+    return n < kLowestRiskN ? kLowestRiskN : n;
+}
+
+double serumRiskWithHistory(double laboratoryN) {
+    return 100 / (100 / laboratoryN + kHistorySerumPercent);
+}
+
+double integratedRisk(double serumRisk, double likelihood) {
+    const double n = (serumRisk - 1) / likelihood;
+    return n < kLowestRiskN ? kLowestRiskN : n;
+}
+
+double integratedRiskAtTerm(double integrated) {
+    const double n = kSerumToTerm * integrated;
+    return n < kLowestRiskN ? kLowestRiskN : n;
+}
+
+}  // namespace orvane::formulas

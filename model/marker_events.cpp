@@ -1,0 +1,87 @@
+// The marker list: the coefficient of the checked markers and the risk
+// after the morphology scan (CALCULE_ECHO), chosen from the best base risk
+// the window shows.
+
+#include "model/calculator_form.h"
+#include "model/formulas.h"
+#include "model/markers.h"
+#include "model/numbers.h"
+#include "ui/texts/captions.h"
+
+namespace orvane {
+
+void CalculatorForm::List1_ItemCheck(int index, bool checked) {
+    if (index < 0 || index >= texts::kMarkerCount) return;
+    bool& item = markers_[static_cast<std::size_t>(index)];
+    if (item == checked) return;
+    item = checked;
+    listIndex_ = index;  // the item whose box just changed is the current one
+    coefficientUpdate();
+}
+
+void CalculatorForm::List1_Click(int index) {
+    listIndex_ = (index >= 0 && index < texts::kMarkerCount) ? index : listIndex_;
+    setLabelVisible(LabelId::LblSignes, true);
+    setPictureVisible(PictureId::ImgEchoMorph, false);
+    INFO_SIGNE_ECHO();
+}
+
+void CalculatorForm::coefficientUpdate() {
+    if (listIndex_ >= 0 && listIndex_ < texts::kMarkerCount) {
+        const auto i = static_cast<std::size_t>(listIndex_);
+        case_.FacteurSigne[i] = markers_[i] ? kMarkers[i].factor : 1.0;
+    }
+    std::array<double, texts::kMarkerCount> factors{};
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        factors[i] = case_.FacteurSigne[i].value(locale_).value_or(1.0);
+    }
+    const double coefficient = markerCoefficient(factors);
+    case_.CoefEcho = coefficient;
+    const bool shown = coefficient != 1.0;
+    setLabelVisible(LabelId::LblCoef, shown);
+    setFrameVisible(FrameId::Frame15, shown);
+    if (shown) {
+        setCaption(LabelId::LblCoef, std::string(texts::kCoefficientPrefix) +
+                                         NumberText(RoundHalfEven(coefficient, 2), locale_));
+    }
+    CALCULE_ECHO();
+}
+
+void CalculatorForm::INFO_SIGNE_ECHO() {
+    if (listIndex_ < 0 || listIndex_ >= texts::kMarkerCount) return;
+    setCaption(LabelId::LblSignes, texts::markerInfo(listIndex_));
+}
+
+void CalculatorForm::setRiskEcho(double base) {
+    case_.RiskEcho = base / case_.CoefEcho.value(locale_).value_or(1.0);
+    case_.RGlobal = RoundHalfEven(case_.RiskEcho.number(), 0);
+    setCaption(LabelId::LblRGlobal, NumberText(case_.RGlobal.number(), locale_));
+    setCaption(LabelId::LblRiskEcho, riskCaption(case_.RiskEcho));
+}
+
+void CalculatorForm::CALCULE_ECHO() {
+    const bool ageT = !label(LabelId::LblAgeT).caption.empty();
+    const bool rcnt = !label(LabelId::LblRCNT).caption.empty();
+    const bool seroT = !label(LabelId::LblRiskSeroT).caption.empty();
+    const bool intT = !label(LabelId::LblRiskIntT).caption.empty();
+    const auto value = [this](const CaseValue& field) { return field.value(locale_).value_or(0.0); };
+
+    if (!seroT && !rcnt && ageT) setRiskEcho(value(case_.RiskAgeT));
+    if (seroT && !rcnt) setRiskEcho(value(case_.RiskSeroT));
+    if (!seroT && rcnt) setRiskEcho(value(case_.RCNT));
+    if (intT) setRiskEcho(value(case_.RiskIntT));  // the integrated risk overrides the others
+
+    // Never below 1/2; an empty RiskEcho counts as 0 here.
+    if (value(case_.RiskEcho) < formulas::kLowestRiskN) {
+        case_.RiskEcho = formulas::kLowestRiskN;
+        case_.RGlobal = formulas::kLowestRiskN;
+        setCaption(LabelId::LblRGlobal, NumberText(formulas::kLowestRiskN, locale_));
+        setCaption(LabelId::LblRiskEcho, riskCaption(case_.RiskEcho));
+    }
+    if (!ageT && !rcnt && !seroT) {
+        setCaption(LabelId::LblRiskEcho, {});
+        setCaption(LabelId::LblRGlobal, {});
+    }
+}
+
+}  // namespace orvane

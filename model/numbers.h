@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/locale.h"
+
+namespace orvane {
+
+// Reads a whole text as a number: optional blanks, an optional sign, digits
+// with the locale's decimal separator (digits on at least one side of it),
+// an optional exponent ("e" or "E", optional sign, digits), optional blanks.
+// Blanks are spaces and tabs. Anything else (an empty text, digit grouping,
+// the other decimal mark, a value beyond the range of a double) fails.
+// Arithmetic on a field that holds text always goes through this routine.
+std::optional<double> LocaleNumber(std::string_view text, const Locale& locale);
+
+// True when LocaleNumber succeeds on the text.
+bool isNumeric(std::string_view text, const Locale& locale);
+
+// Skips leading blanks and reads the longest leading number with "." as its
+// only decimal separator: a comma ends the number, so "45,5" gives 45.
+// Gives 0 when the text has no leading number or it is beyond a double.
+double LeadingNumber(std::string_view text);
+
+// Writes a number with at most 15 significant digits, the locale's decimal
+// separator, no grouping and no trailing zeros (12.0 -> "12", 0.961 ->
+// "0,961"). Zero, negative zero included, is "0". Magnitudes from 1e-5 to
+// below 1e15 are written in full; others in the exponent form "1E+20".
+std::string NumberText(double value, const Locale& locale);
+
+// Rounds to `decimals` places: the value scaled by 10^decimals goes to the
+// nearest whole number, an exact half of the scaled double to the even
+// neighbour (190.5 -> 190, 63.5 -> 64), then is scaled back.
+double RoundHalfEven(double value, int decimals = 0);
+
+}  // namespace orvane

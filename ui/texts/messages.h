@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvane::texts {
+
+// The four messages the calculation can raise. Each is shown in a modal box
+// with only an OK button, no icon, and the application title as caption.
+enum class Message {
+    MSG_AGE_ABSENT,
+    MSG_AGE_MAX,
+    MSG_CN_ABSENTE,
+    MSG_LCC_HORS_LIMITES,
+};
+
+inline constexpr int kMessageCount = 4;
+
+// The full French text shown to the practitioner.
+std::string_view messageText(Message message);
+
+// The routine's name, used where a machine reads the output (CSV column).
+std::string_view messageName(Message message);
+
+}  // namespace orvane::texts
