@@ -1,0 +1,232 @@
+// The calculation sequence on the calculator window's model: results,
+// messages, and what a run keeps from earlier runs.
+
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace orvane::testing {
+namespace {
+
+using texts::Message;
+using L = LabelId;
+
+struct WorkedExample {
+    const char* name;
+    bool history;
+    std::array<const char*, 8> risks;  // LblAgeT, LblAge, LblRCNT, LblRCN, sero T, sero, int T, int
+};
+
+class WorkedExampleTest : public FormTest, public ::testing::WithParamInterface<WorkedExample> {};
+
+TEST_P(WorkedExampleTest, ShowsEveryRisk) {
+    const WorkedExample& example = GetParam();
+    calculate("38", "60", "1,5", "250", example.history);
+    EXPECT_TRUE(sink.messages.empty());
+    const std::array<L, 8> labels{L::LblAgeT,      L::LblAge,     L::LblRCNT,      L::LblRCN,
+                                  L::LblRiskSeroT, L::LblRiskSero, L::LblRiskIntT, L::LblRiskInt};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(caption(labels[i]), example.risks[i]) << controlName(labels[i]);
+    }
+    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
+    EXPECT_EQ(caption(L::LblMedCn), "1,6 mm");
+    EXPECT_EQ(caption(L::LblMultMed), "0,961");
+    EXPECT_EQ(caption(L::LblRisqRelatif), "1,419");
+    EXPECT_EQ(caption(L::LblRapVrai), "0,201");
+    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "Risque à 12,2 SA");
+    EXPECT_EQ(form.frame(FrameId::Frame8).caption, "Risque à 12,2 SA");
+    // The risk after the scan starts from the integrated risk at term.
+    EXPECT_EQ(caption(L::LblRiskEcho), example.risks[6]);
+    for (FrameId frame : {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame8,
+                          FrameId::Frame9, FrameId::Frame10, FrameId::Frame11, FrameId::Frame12,
+                          FrameId::Frame13}) {
+        EXPECT_TRUE(form.frame(frame).visible) << controlName(frame);
+    }
+    for (PictureId picture : {PictureId::ImgAge, PictureId::ImgSero, PictureId::ImgCN,
+                              PictureId::ImgInt}) {
+        EXPECT_FALSE(form.pictureVisible(picture)) << controlName(picture);
+    }
+    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);  // no marker checked
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkedExampleTest,
+    ::testing::Values(WorkedExample{"WithoutHistory", false,
+                                    {"1/165", "1/117", "1/818", "1/580", "1/318", "1/250",
+                                     "1/1573", "1/1239"}},
+                      WorkedExample{"WithHistory", true,
+                                    {"1/106", "1/75", "1/522", "1/372", "1/172", "1/135", "1/848",
+                                     "1/667"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
+    calculate("35", "", "", "");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(caption(L::LblAgeT), "1/347");
+    EXPECT_EQ(caption(L::LblAge), "");  // no gestational age
+    EXPECT_TRUE(form.frame(FrameId::Frame11).visible);
+    EXPECT_FALSE(form.frame(FrameId::Frame12).visible);
+    for (FrameId frame : {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame9,
+                          FrameId::Frame13}) {
+        EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
+    }
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
+    EXPECT_EQ(caption(L::LblRGlobal), "347");
+
+    calculate("35", "", "", "", true);
+    EXPECT_EQ(caption(L::LblAgeT), "1/159");
+}
+
+struct GuardCase {
+    const char* name;
+    const char* age;
+    const char* lcc;
+    const char* nc;
+    std::vector<Message> messages;
+    bool ageShown;
+    bool ntShown;
+};
+
+class GuardTest : public FormTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(GuardTest, RaisesTheRightMessages) {
+    const GuardCase& c = GetParam();
+    calculate(c.age, c.lcc, c.nc, "");
+    EXPECT_EQ(sink.messages, c.messages);
+    EXPECT_EQ(!caption(L::LblAgeT).empty(), c.ageShown);
+    EXPECT_EQ(!caption(L::LblRCNT).empty(), c.ntShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GuardTest,
+    ::testing::Values(
+        GuardCase{"Age50Accepted", "50", "", "", {}, true, false},
+        GuardCase{"AgeAbove50", "50,5", "60", "1,5", {Message::MSG_AGE_MAX}, false, false},
+        GuardCase{"AgeEmpty", "", "60", "1,5", {Message::MSG_AGE_ABSENT}, false, false},
+        GuardCase{"AgeNotANumber", "38 ans", "", "", {Message::MSG_AGE_ABSENT}, false, false},
+        GuardCase{"Lcc44", "38", "44", "1,5", {Message::MSG_LCC_HORS_LIMITES}, true, false},
+        GuardCase{"Lcc86", "38", "86", "1,5", {Message::MSG_LCC_HORS_LIMITES}, true, false},
+        GuardCase{"Lcc45", "38", "45", "1,5", {}, true, true},
+        GuardCase{"Lcc85", "38", "85", "1,5", {}, true, true},
+        GuardCase{"NcEmpty", "38", "60", "", {Message::MSG_CN_ABSENTE}, true, false},
+        GuardCase{"BothEmpty", "38", "", "", {}, true, false},
+        GuardCase{"NcNegative", "38", "60", "-1", {Message::MSG_CN_ABSENTE}, true, false},
+        GuardCase{"NcBeyondAnyMeasurement", "38", "60", "1e6", {Message::MSG_CN_ABSENTE}, true,
+                  false},
+        GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true,
+                  false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormTest, LccOutOfRangeClearsTheMedianAndMoM) {
+    calculate("38", "60", "1,5", "");
+    calculate("38", "86", "1,5", "");
+    EXPECT_EQ(caption(L::LblMedCn), "");
+    EXPECT_EQ(caption(L::LblMultMed), "");
+    EXPECT_EQ(caption(L::LblRCNT), "1/818");  // a skipped step keeps earlier results
+}
+
+TEST_F(FormTest, MoMBelowTheFloorIsShownAndUsedAs078) {
+    calculate("38", "60", "0,5", "");
+    EXPECT_EQ(caption(L::LblMultMed), "0,78");
+    EXPECT_EQ(caption(L::LblRapVrai), "0,163");
+}
+
+TEST_F(FormTest, NtRiskThatRoundsToOneIsShownAsOneInTwo) {
+    calculate("50", "60", "4,7", "");  // MoM 3: likelihood ratio above 1000
+    EXPECT_EQ(caption(L::LblRCNT), "1/2");
+    EXPECT_TRUE(isHigh(L::LblRCNT));
+}
+
+struct SerumCase {
+    const char* serum;
+    bool history;
+    const char* atTerm;
+    const char* at15To18;
+    bool high15To18;
+};
+
+class SerumTest : public FormTest, public ::testing::WithParamInterface<SerumCase> {};
+
+TEST_P(SerumTest, ShowsAndColoursTheSerumRisk) {
+    const SerumCase& c = GetParam();
+    calculate("30", "", "", c.serum, c.history);
+    EXPECT_EQ(caption(L::LblRiskSeroT), c.atTerm);
+    EXPECT_EQ(caption(L::LblRiskSero), c.at15To18);
+    EXPECT_EQ(isHigh(L::LblRiskSero), c.high15To18);
+    EXPECT_EQ(form.frame(FrameId::Frame6).visible, *c.at15To18 != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SerumTest,
+    ::testing::Values(SerumCase{"150", false, "1/190", "1/150", true},  // 190.5 to the even 190
+                      SerumCase{"200", false, "1/254", "1/200", true},
+                      SerumCase{"201", false, "1/255", "1/201", false},
+                      SerumCase{"199,5", false, "1/253", "1/200", true},  // stored value decides
+                      SerumCase{"200,5", false, "1/255", "1/200", false},
+                      // refused as no serum risk: a risk cannot exceed certainty
+                      SerumCase{"0", true, "", "", false}, SerumCase{"0", false, "", "", false},
+                      SerumCase{"-5", false, "", "", false},
+                      SerumCase{"0,5", false, "", "", false},
+                      SerumCase{"1e300", false, "", "", false},
+                      SerumCase{"1", true, "1/1", "1/1", true}));
+
+TEST_F(FormTest, AgeMissingStillIntegratesFromStoredValues) {
+    calculate("38", "", "", "250");                // serum stored
+    calculate("38", "60", "1,5", "");              // MoM shown, no serum text: no integration
+    EXPECT_EQ(caption(L::LblRiskInt), "");
+    calculate("", "60", "1,5", "250");             // age missing: steps E and F only
+    EXPECT_EQ(sink.messages.back(), Message::MSG_AGE_ABSENT);
+    EXPECT_EQ(caption(L::LblRiskInt), "1/1239");
+    EXPECT_EQ(caption(L::LblRiskIntT), "1/1573");
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/1573");
+}
+
+TEST_F(FormTest, NoStoredSerumRiskMeansNoIntegratedRisk) {
+    calculate("38", "60", "1,5", "");
+    calculate("", "60", "1,5", "250");  // the serum was never computed for this patient
+    EXPECT_EQ(caption(L::LblRiskInt), "");
+    EXPECT_FALSE(form.frame(FrameId::Frame10).visible);
+}
+
+TEST_F(FormTest, NewPatientNeverInheritsTheSerumRisk) {
+    calculate("38", "", "", "250");
+    form.CmdEfface_Click();
+    calculate("38", "60", "1,5", "");
+    calculate("", "60", "1,5", "400");
+    EXPECT_EQ(caption(L::LblRiskInt), "");
+}
+
+TEST_F(FormTest, InvalidLccClearsTheGestationalAgeSoLblAgeEmpties) {
+    type(TextBoxId::TxtLCC, "60");
+    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
+    type(TextBoxId::TxtLCC, "90");
+    EXPECT_EQ(caption(L::LblAgeGesta), "");
+    EXPECT_TRUE(form.riskCase().AgeGesta.isEmpty());
+    EXPECT_TRUE(form.riskCase().AgeGestaCalc.isEmpty());
+    type(TextBoxId::TxtNC, "");
+    type(TextBoxId::TxtAgeMat, "45");
+    form.CmdCalcule_Click();
+    EXPECT_EQ(caption(L::LblAge), "");
+    type(TextBoxId::TxtLCC, "60");
+    EXPECT_EQ(form.riskCase().AgeGesta.text(), "12,2");
+}
+
+TEST_F(FormTest, EmptiedResultKeepsTheStyleOfItsStoredValue) {
+    calculate("45", "60", "", "");
+    EXPECT_EQ(caption(L::LblAge), "1/17");
+    EXPECT_TRUE(isHigh(L::LblAge));
+    calculate("45", "", "", "");
+    EXPECT_EQ(caption(L::LblAge), "");
+    EXPECT_TRUE(isHigh(L::LblAge));
+}
+
+TEST_F(FormTest, HistoryBoxAloneRecomputesNothing) {
+    calculate("38", "", "", "");
+    form.setCheck1(1);
+    EXPECT_EQ(caption(L::LblAgeT), "1/165");
+    form.CmdCalcule_Click();
+    EXPECT_EQ(caption(L::LblAgeT), "1/106");
+}
+
+}  // namespace
+}  // namespace orvane::testing

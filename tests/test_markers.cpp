@@ -1,0 +1,137 @@
+// The marker list: coefficient, risk after the morphology scan, explanations.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "form_fixture.h"
+#include "model/markers.h"
+
+namespace orvane::testing {
+namespace {
+
+using L = LabelId;
+
+struct CoefficientCase {
+    const char* name;
+    std::vector<int> checked;
+    double coefficient;  // to the precision the reference gives
+    const char* shown;
+};
+
+class CoefficientTest : public FormTest, public ::testing::WithParamInterface<CoefficientCase> {};
+
+TEST_P(CoefficientTest, CombinesTheCheckedFactors) {
+    const CoefficientCase& c = GetParam();
+    for (int position : c.checked) form.List1_ItemCheck(position, true);
+    EXPECT_NEAR(form.riskCase().CoefEcho.number(), c.coefficient, 5e-4);
+    EXPECT_EQ(caption(L::LblCoef), std::string("Coefficient de risque = ") + c.shown);
+    EXPECT_TRUE(form.label(L::LblCoef).visible);
+    EXPECT_TRUE(form.frame(FrameId::Frame15).visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, CoefficientTest,
+    ::testing::Values(CoefficientCase{"ShortFemur", {2}, 1.5, "1,5"},
+                      CoefficientCase{"NasalBonesSeen", {0}, 0.27027, "0,27"},
+                      CoefficientCase{"NasalBonesSeenAndAbsent", {0, 6}, 39.459, "39,46"},
+                      CoefficientCase{"SixMultiplying", {2, 3, 4, 5, 6, 7}, 20204.721, "20204,72"},
+                      CoefficientCase{"All", {0, 1, 2, 3, 4, 5, 6, 7}, 1964.2933, "1964,29"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(MarkerCoefficient, MultipliesThenDividesFromLeftToRight) {
+    std::array<double, 8> factors{3.7, 2.78, 1.5, 6.7, 1.8, 5.1, 146, 1.5};
+    EXPECT_EQ(markerCoefficient(factors),
+              1.5 * 6.7 * 1.8 * 5.1 * 146 * 1.5 / 3.7 / 2.78);
+}
+
+TEST_F(FormTest, NoMarkerKeepsTheCoefficientHiddenButFillsTheRiskAfterTheScan) {
+    calculate("35", "", "", "");
+    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
+    EXPECT_FALSE(form.label(L::LblCoef).visible);
+    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
+    EXPECT_EQ(caption(L::LblRGlobal), "347");
+}
+
+TEST_F(FormTest, ShortFemurDividesTheIntegratedRiskAtTerm) {
+    calculate("38", "60", "1,5", "250");
+    form.List1_ItemCheck(2, true);
+    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/1049");
+    EXPECT_EQ(caption(L::LblRGlobal), "1049");
+}
+
+TEST_F(FormTest, CheckingThenUncheckingRestoresExactlyOne) {
+    calculate("38", "", "", "");
+    for (int position = 0; position < 8; ++position) form.List1_ItemCheck(position, true);
+    for (int position = 0; position < 8; ++position) form.List1_ItemCheck(position, false);
+    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
+    EXPECT_FALSE(form.label(L::LblCoef).visible);
+    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/165");
+}
+
+TEST_F(FormTest, RiskAfterTheScanNeverGoesBelowOneInTwo) {
+    calculate("38", "", "", "");
+    form.List1_ItemCheck(6, true);  // 165 / 146 = 1.13
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/2");
+    EXPECT_EQ(caption(L::LblRGlobal), "2");
+    EXPECT_TRUE(isHigh(L::LblRiskEcho));  // the age risk at term is shown
+}
+
+TEST_F(FormTest, RiskAfterTheScanIsFlaggedOnlyWhileTheAgeRiskIsShown) {
+    form.List1_ItemCheck(6, true);  // nothing calculated: no base risk
+    EXPECT_EQ(form.riskCase().RiskEcho.number(), 2.0);
+    EXPECT_EQ(caption(L::LblRiskEcho), "");
+    EXPECT_EQ(caption(L::LblRGlobal), "");
+    EXPECT_FALSE(isHigh(L::LblRiskEcho));
+}
+
+TEST_F(FormTest, SerumAndNtWithoutIntegratedRiskKeepTheEarlierRiskAfterTheScan) {
+    calculate("38", "", "", "250");
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");    // from the serum risk at term
+    calculate("38", "60", "1,5", "");                // NT now, the serum label stays
+    EXPECT_EQ(caption(L::LblRCNT), "1/818");
+    EXPECT_EQ(caption(L::LblRiskInt), "");
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");     // no rule applies
+}
+
+struct BaseCase {
+    const char* name;
+    const char* age;
+    const char* lcc;
+    const char* nc;
+    const char* serum;
+    const char* riskEcho;
+};
+
+class BaseRiskTest : public FormTest, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(BaseRiskTest, ChoosesTheBestAvailableBase) {
+    const BaseCase& c = GetParam();
+    calculate(c.age, c.lcc, c.nc, c.serum);
+    EXPECT_EQ(caption(L::LblRiskEcho), c.riskEcho);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, BaseRiskTest,
+    ::testing::Values(BaseCase{"Age", "38", "", "", "", "1/165"},
+                      BaseCase{"Serum", "38", "", "", "250", "1/318"},
+                      BaseCase{"Nuchal", "38", "60", "1,5", "", "1/818"},
+                      BaseCase{"Integrated", "38", "60", "1,5", "250", "1/1573"},
+                      BaseCase{"Nothing", "", "", "", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormTest, ClickShowsTheMarkerExplanationAndSource) {
+    form.List1_Click(1);
+    EXPECT_TRUE(form.label(L::LblSignes).visible);
+    EXPECT_FALSE(form.pictureVisible(PictureId::ImgEchoMorph));
+    EXPECT_EQ(caption(L::LblSignes), "Echo Morpho Normale. Diminue le risque par 2,78\r\n ");
+    form.List1_Click(6);
+    EXPECT_EQ(caption(L::LblSignes),
+              "Absence des OPN à T1, risque multiplié par 146\r\n DIDAZI, The Lancet 17/11/01");
+}
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,176 @@
+// The calculator window's behaviour without a window: load, inputs and
+// scroll bars, the birth date, and the reset for a new patient.
+
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace orvane::testing {
+namespace {
+
+using L = LabelId;
+
+constexpr std::array kResultFrames{FrameId::Frame5,  FrameId::Frame6,  FrameId::Frame7,
+                                   FrameId::Frame8,  FrameId::Frame9,  FrameId::Frame10,
+                                   FrameId::Frame11, FrameId::Frame12, FrameId::Frame13,
+                                   FrameId::Frame15};
+
+// What a blank window shows, after the load or a new patient.
+void expectBlank(const CalculatorForm& form) {
+    for (FrameId frame : kResultFrames) EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
+    for (int i = 0; i < kPictureCount; ++i) EXPECT_TRUE(form.pictureVisible(PictureId(i)));
+    for (int i = 0; i < kLabelCount; ++i) {
+        const LabelState& label = form.label(LabelId(i));
+        // The coefficient and the explanation keep their text, hidden.
+        if (LabelId(i) != L::LblCoef && LabelId(i) != L::LblSignes) {
+            EXPECT_EQ(label.caption, "") << controlName(LabelId(i));
+        }
+        if (isResultLabel(LabelId(i))) {
+            EXPECT_EQ(label.back, kNormalBack) << controlName(LabelId(i));
+            EXPECT_EQ(label.fore, kNormalFore) << controlName(LabelId(i));
+        }
+    }
+    EXPECT_FALSE(form.label(L::LblCoef).visible);
+    EXPECT_FALSE(form.label(L::LblSignes).visible);
+    EXPECT_FALSE(form.label(L::LblRGlobal).visible);
+    for (TextBoxId box : {TextBoxId::TxtDateNaiss, TextBoxId::TxtAgeMat, TextBoxId::TxtLCC,
+                          TextBoxId::TxtNC, TextBoxId::TxtRiskSero}) {
+        EXPECT_EQ(form.text(box), "") << controlName(box);
+    }
+    EXPECT_EQ(form.text(TextBoxId::TxtDatEcho), "13/12/2026");
+    EXPECT_EQ(form.check1(), 0);
+    EXPECT_EQ(form.frame(FrameId::Frame8).caption, "");
+    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "");
+    EXPECT_TRUE(form.riskCase().AgeGesta.isEmpty());
+    for (const CaseValue& factor : form.riskCase().FacteurSigne) EXPECT_EQ(factor.number(), 1.0);
+    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(form.markerChecked(i));
+}
+
+TEST_F(FormTest, LoadsBlankWithStoredScrollBarPositions) {
+    expectBlank(form);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 30);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrLCC).value, 53);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrCN).value, 15);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrRSero).value, 1000);
+    EXPECT_EQ(form.frame(FrameId::Frame11).caption, "Risque à Terme");
+    EXPECT_EQ(form.frame(FrameId::Frame6).caption, "Risque à 15 - 18 SA");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(FormTest, NewPatientLeavesABlankWindowAndTheScrollBarsWhereTheyWere) {
+    form.moveScrollBar(ScrollBarId::ScrLCC, 60);
+    type(TextBoxId::TxtDatEcho, "01/01/2020");
+    type(TextBoxId::TxtDateNaiss, "01/01/1982");
+    calculate("45", "60", "1,5", "150", true);
+    form.List1_ItemCheck(2, true);
+    form.List1_Click(2);
+    ASSERT_TRUE(isHigh(L::LblAgeT));
+
+    form.CmdEfface_Click();
+    expectBlank(form);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrLCC).value, 60);
+    EXPECT_TRUE(form.moveScrollBar(ScrollBarId::ScrLCC, 61));  // the neighbour of the old place
+    EXPECT_EQ(form.text(TextBoxId::TxtLCC), "61");
+}
+
+TEST_F(FormTest, NewPatientUnchecksEachMarkerBeforeTheReset) {
+    calculate("38", "60", "1,5", "250");
+    form.List1_ItemCheck(2, true);
+    ASSERT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
+    // The reset alone keeps the stored risk after the scan...
+    form.EFFACE();
+    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
+    // ...unchecking the marker first recomputes it without the marker.
+    calculate("38", "60", "1,5", "250");
+    form.CmdEfface_Click();
+    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
+    EXPECT_FALSE(form.markerChecked(2));
+}
+
+TEST_F(FormTest, ResetPutsTodayBackInTheExamDate) {
+    type(TextBoxId::TxtDatEcho, "01/01/2020");
+    form.CmdEfface_Click();
+    EXPECT_EQ(form.text(TextBoxId::TxtDatEcho), "13/12/2026");
+}
+
+struct ScrollCase {
+    ScrollBarId bar;
+    int value;
+    TextBoxId box;
+    const char* written;
+};
+
+class ScrollBarTest : public FormTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollBarTest, WritesItsBox) {
+    const ScrollCase& c = GetParam();
+    EXPECT_TRUE(form.moveScrollBar(c.bar, c.value));
+    EXPECT_EQ(form.text(c.box), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ScrollBarTest,
+    ::testing::Values(ScrollCase{ScrollBarId::ScrAgeMat, 31, TextBoxId::TxtAgeMat, "31"},
+                      ScrollCase{ScrollBarId::ScrLCC, 44, TextBoxId::TxtLCC, "44"},
+                      ScrollCase{ScrollBarId::ScrCN, 16, TextBoxId::TxtNC, "1,6"},
+                      ScrollCase{ScrollBarId::ScrCN, 20, TextBoxId::TxtNC, "2"},
+                      ScrollCase{ScrollBarId::ScrCN, 0, TextBoxId::TxtNC, "0"},
+                      ScrollCase{ScrollBarId::ScrRSero, 10000, TextBoxId::TxtRiskSero, "10000"}));
+
+TEST_F(FormTest, ScrollBarAtItsBoundWritesNothing) {
+    form.moveScrollBar(ScrollBarId::ScrAgeMat, 60);
+    type(TextBoxId::TxtAgeMat, "38");
+    EXPECT_FALSE(form.moveScrollBar(ScrollBarId::ScrAgeMat, 61));
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "38");
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 60);
+}
+
+TEST_F(FormTest, TypingLeavesTheScrollBarWhereItIs) {
+    type(TextBoxId::TxtAgeMat, "42");
+    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 30);
+    form.moveScrollBar(ScrollBarId::ScrAgeMat, 31);  // overwrites the typed age
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "31");
+}
+
+TEST_F(FormTest, LccScrollBarDatesThePregnancy) {
+    form.moveScrollBar(ScrollBarId::ScrLCC, 60);
+    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
+    EXPECT_EQ(form.riskCase().AgeGesta.text(), "12,2");
+    form.moveScrollBar(ScrollBarId::ScrLCC, 85);
+    EXPECT_EQ(caption(L::LblAgeGesta), "14 S.A.");
+}
+
+TEST_F(FormTest, FullStopTypedInTheTranslucencyBecomesTheDecimalComma) {
+    EXPECT_EQ(form.TxtNC_KeyPress('.'), ',');
+    EXPECT_EQ(form.TxtNC_KeyPress('5'), '5');
+    EXPECT_EQ(form.TxtNC_KeyPress(','), ',');
+}
+
+TEST_F(FormTest, BirthDateGivesTheAgeInCalendarYears) {
+    type(TextBoxId::TxtDatEcho, "01/01/2007");
+    type(TextBoxId::TxtDateNaiss, "31/12/1970");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "37");
+    EXPECT_EQ(form.riskCase().AgeMat.number(), 37.0);
+}
+
+TEST_F(FormTest, AgeIsLeftAloneWithoutTwoReadableDates) {
+    type(TextBoxId::TxtAgeMat, "40");
+    type(TextBoxId::TxtDateNaiss, "31/12/19");  // still being typed
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
+    type(TextBoxId::TxtDatEcho, "");
+    type(TextBoxId::TxtDateNaiss, "31/12/1970");  // no exam date to count from
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
+}
+
+TEST_F(FormTest, ChangingTheExamDateAloneDoesNotRecomputeTheAge) {
+    type(TextBoxId::TxtDateNaiss, "15/06/1980");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");
+    type(TextBoxId::TxtDatEcho, "15/06/2000");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");
+    type(TextBoxId::TxtDateNaiss, "15/06/1981");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "19");
+}
+
+}  // namespace
+}  // namespace orvane::testing
