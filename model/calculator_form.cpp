@@ -23,10 +23,15 @@ CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFuncti
       scrollBars_{{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}} {
     // The frames whose captions are fixed take them at load; Frame8 and
     // Frame12 have none until a calculation gives them one.
-    for (int i = 0; i < kFrameCount; ++i) {
-        const auto id = static_cast<FrameId>(i);
-        frames_[index(id)].caption = std::string(texts::calculatorCaption(controlName(id)));
-    }
+    static const std::array<FrameState, kFrameCount> kLoadedFrames = [] {
+        std::array<FrameState, kFrameCount> frames;
+        for (int i = 0; i < kFrameCount; ++i) {
+            const auto id = static_cast<FrameId>(i);
+            frames[index(id)].caption = std::string(texts::calculatorCaption(controlName(id)));
+        }
+        return frames;
+    }();
+    frames_ = kLoadedFrames;
     labels_[index(LabelId::LblRGlobal)].visible = false;  // carries a value, never shown
     pictures_.fill(true);
     // The marker list is filled at load with every item unchecked; the

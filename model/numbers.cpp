@@ -43,6 +43,35 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, char separator) {
     return pos;
 }
 
+// Exact powers of ten: every one up to 1e22 is a double without rounding.
+constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case, digits with perhaps a fraction and no exponent, read
+// without the general converter: when the digits make a whole number below
+// 2^53 and the fraction has at most 22 digits, both are exact doubles and
+// one correctly rounded division gives the correctly rounded value.
+std::optional<double> convertSimple(std::string_view number, char separator) {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (char c : number) {
+        if (c == separator) {
+            fraction = 0;
+            continue;
+        }
+        if (!isDigit(c)) return std::nullopt;
+        if (digits != 0 || c != '0') ++count;
+        if (count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (fraction > 22) return std::nullopt;
+    const double whole = static_cast<double>(digits);
+    return fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
+}
+
 // Converts a number already checked by scanNumber; the separator becomes ".".
 std::optional<double> convert(std::string_view number, char separator) {
     bool negative = false;
@@ -50,21 +79,20 @@ std::optional<double> convert(std::string_view number, char separator) {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    std::string buffer;
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (separator != '.') {
-        buffer.assign(number);
+    std::optional<double> value = convertSimple(number, separator);
+    if (!value) {
+        std::string buffer(number);
         for (char& c : buffer) {
             if (c == separator) c = '.';
         }
-        first = buffer.data();
-        last = buffer.data() + buffer.size();
+        double parsed = 0.0;
+        const char* last = buffer.data() + buffer.size();
+        const auto [end, error] =
+            std::from_chars(buffer.data(), last, parsed, std::chars_format::general);
+        if (error != std::errc{} || end != last || !std::isfinite(parsed)) return std::nullopt;
+        value = parsed;
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 }  // namespace
@@ -100,6 +128,30 @@ std::string NumberText(double value, const Locale& locale) {
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                           static_cast<std::int64_t>(value));
         return std::string(buffer.data(), result.ptr);
+    }
+    if (std::fabs(value) < 1e11) {
+        // Most captions have one to three decimals: when the shortest such
+        // decimal reads back as this very double, it is also what 15
+        // significant digits give, so write it from its digits directly.
+        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
+            const double scaled = std::nearbyint(value * kPowersOfTen[decimals]);
+            if (scaled / kPowersOfTen[decimals] != value) continue;
+            const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                              static_cast<std::int64_t>(std::fabs(scaled)));
+            std::string digits(buffer.data(), result.ptr);
+            std::size_t fraction = decimals;
+            while (fraction > 0 && digits.back() == '0') {
+                digits.pop_back();
+                --fraction;
+            }
+            if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+            std::string text;
+            if (value < 0) text.push_back('-');
+            text.append(digits, 0, digits.size() - fraction);
+            text.push_back(locale.decimalSeparator);
+            text.append(digits, digits.size() - fraction);
+            return text;
+        }
     }
     // Round once to 15 significant digits; the exponent is that of the
     // rounded value, so 9.999999999999999e-1 is written 1, not 0,999...
@@ -152,7 +204,9 @@ std::string NumberText(double value, const Locale& locale) {
 
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value)) return value;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
+                             ? kPowersOfTen[static_cast<std::size_t>(decimals)]
+                             : std::pow(10.0, decimals);
     const double scaled = value * scale;
     // Beyond 2^52 every double is already whole; scaling back would only add error.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;
