@@ -15,9 +15,9 @@ namespace orvane {
 
 namespace {
 
-constexpr double kMaximumAge = 50;             // 50 itself is accepted
-constexpr double kGestationalAgeLimit = 41;    // weeks.days
-constexpr double kLccLowerExclusive = 44;      // the message speaks of 45 to 84 mm
+constexpr double kMaximumAge = 50;           // 50 itself is accepted
+constexpr double kGestationalAgeLimit = 41;  // weeks.days
+constexpr double kLccLowerExclusive = 44;    // the message speaks of 45 to 84 mm
 constexpr double kLccUpperExclusive = 86;
 // A laboratory's serum risk 1/N is a probability: N is at least 1. Above
 // 1e12 no laboratory reports, and every N derived from it (at term, the
@@ -85,8 +85,8 @@ void CalculatorForm::ageRisk() {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
-        setCaption(LabelId::LblAge, std::string(texts::kRiskPrefix) +
-                                        NumberText(case_.RiskAge.number(), locale_));
+        setCaption(LabelId::LblAge,
+                   std::string(texts::kRiskPrefix) + NumberText(case_.RiskAge.number(), locale_));
         setFrameVisible(FrameId::Frame12, true);
         setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption());
     } else {

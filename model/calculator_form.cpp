@@ -128,16 +128,35 @@ void CalculatorForm::onCaptionChanged(LabelId id) {
 void CalculatorForm::applyColourRule(LabelId id) {
     const CaseValue* field = nullptr;
     switch (id) {
-        case LabelId::LblAge: field = &case_.RiskAge; break;
-        case LabelId::LblAgeT: field = &case_.RiskAgeT; break;
-        case LabelId::LblRCN: field = &case_.RCN; break;
-        case LabelId::LblRCNT: field = &case_.RCNT; break;
-        case LabelId::LblRiskSero: field = &case_.RiskSero; break;
-        case LabelId::LblRiskSeroT: field = &case_.RiskSeroT; break;
-        case LabelId::LblRiskInt: field = &case_.RiskInt; break;
-        case LabelId::LblRiskIntT: field = &case_.RiskIntT; break;
-        case LabelId::LblRiskEcho: field = &case_.RiskEcho; break;
-        default: return;
+        case LabelId::LblAge:
+            field = &case_.RiskAge;
+            break;
+        case LabelId::LblAgeT:
+            field = &case_.RiskAgeT;
+            break;
+        case LabelId::LblRCN:
+            field = &case_.RCN;
+            break;
+        case LabelId::LblRCNT:
+            field = &case_.RCNT;
+            break;
+        case LabelId::LblRiskSero:
+            field = &case_.RiskSero;
+            break;
+        case LabelId::LblRiskSeroT:
+            field = &case_.RiskSeroT;
+            break;
+        case LabelId::LblRiskInt:
+            field = &case_.RiskInt;
+            break;
+        case LabelId::LblRiskIntT:
+            field = &case_.RiskIntT;
+            break;
+        case LabelId::LblRiskEcho:
+            field = &case_.RiskEcho;
+            break;
+        default:
+            return;
     }
     // The stored value is tested, not the rounded caption: a serum typed as
     // 199,5 shows 1/200 in red, one typed as 200,5 shows 1/200 in the normal style.
@@ -187,9 +206,9 @@ void CalculatorForm::EFFACE() {
     setCaption(LabelId::LblAgeGesta, {});
     setText(TextBoxId::TxtAgeMat, {});
     for (LabelId id : {LabelId::LblAgeT, LabelId::LblMedCn, LabelId::LblMultMed,
-                       LabelId::LblRapVrai, LabelId::LblRCN, LabelId::LblRCNT,
-                       LabelId::LblRiskInt, LabelId::LblRiskIntT, LabelId::LblRiskSero,
-                       LabelId::LblRiskSeroT, LabelId::LblRisqRelatif, LabelId::LblRiskEcho}) {
+                       LabelId::LblRapVrai, LabelId::LblRCN, LabelId::LblRCNT, LabelId::LblRiskInt,
+                       LabelId::LblRiskIntT, LabelId::LblRiskSero, LabelId::LblRiskSeroT,
+                       LabelId::LblRisqRelatif, LabelId::LblRiskEcho}) {
         setCaption(id, {});
     }
     setText(TextBoxId::TxtDateNaiss, {});

@@ -16,7 +16,7 @@ namespace orvane {
 class CaseValue {
 public:
     CaseValue() = default;
-    CaseValue(double number) : value_(number) {}  // NOLINT: a field is assigned numbers
+    CaseValue(double number) : value_(number) {}              // NOLINT: a field is assigned numbers
     CaseValue(std::string text) : value_(std::move(text)) {}  // NOLINT: and texts
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }

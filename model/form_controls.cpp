@@ -21,16 +21,16 @@ std::string_view controlName(TextBoxId id) {
 
 std::string_view controlName(LabelId id) {
     static constexpr std::array<std::string_view, kLabelCount> kNames{
-        "LblAge",      "LblAgeT",        "LblRCN",     "LblRCNT",     "LblRiskSero", "LblRiskSeroT",
-        "LblRiskInt",  "LblRiskIntT",    "LblRiskEcho", "LblMedCn",   "LblMultMed",  "LblRisqRelatif",
-        "LblRapVrai",  "LblAgeGesta",    "LblCoef",    "LblSignes",   "LblRGlobal"};
+        "LblAge",     "LblAgeT",     "LblRCN",      "LblRCNT",   "LblRiskSero", "LblRiskSeroT",
+        "LblRiskInt", "LblRiskIntT", "LblRiskEcho", "LblMedCn",  "LblMultMed",  "LblRisqRelatif",
+        "LblRapVrai", "LblAgeGesta", "LblCoef",     "LblSignes", "LblRGlobal"};
     return lookup(kNames, id);
 }
 
 std::string_view controlName(FrameId id) {
     static constexpr std::array<std::string_view, kFrameCount> kNames{
-        "Frame5", "Frame6", "Frame7", "Frame8", "Frame9", "Frame10", "Frame11", "Frame12", "Frame13",
-        "Frame15"};
+        "Frame5",  "Frame6",  "Frame7",  "Frame8",  "Frame9",
+        "Frame10", "Frame11", "Frame12", "Frame13", "Frame15"};
     return lookup(kNames, id);
 }
 
@@ -41,8 +41,8 @@ std::string_view controlName(PictureId id) {
 }
 
 std::string_view controlName(ScrollBarId id) {
-    static constexpr std::array<std::string_view, kScrollBarCount> kNames{
-        "ScrAgeMat", "ScrLCC", "ScrCN", "ScrRSero"};
+    static constexpr std::array<std::string_view, kScrollBarCount> kNames{"ScrAgeMat", "ScrLCC",
+                                                                          "ScrCN", "ScrRSero"};
     return lookup(kNames, id);
 }
 

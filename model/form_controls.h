@@ -48,7 +48,18 @@ inline constexpr int kResultLabelCount = 9;
 constexpr bool isResultLabel(LabelId id) { return static_cast<int>(id) < kResultLabelCount; }
 
 // Frames whose caption or visibility the calculation changes.
-enum class FrameId { Frame5, Frame6, Frame7, Frame8, Frame9, Frame10, Frame11, Frame12, Frame13, Frame15 };
+enum class FrameId {
+    Frame5,
+    Frame6,
+    Frame7,
+    Frame8,
+    Frame9,
+    Frame10,
+    Frame11,
+    Frame12,
+    Frame13,
+    Frame15
+};
 inline constexpr int kFrameCount = 10;
 
 // Decorative pictures shown while their block has no result.

@@ -64,7 +64,9 @@ void CalculatorForm::CALCULE_ECHO() {
     const bool rcnt = !label(LabelId::LblRCNT).caption.empty();
     const bool seroT = !label(LabelId::LblRiskSeroT).caption.empty();
     const bool intT = !label(LabelId::LblRiskIntT).caption.empty();
-    const auto value = [this](const CaseValue& field) { return field.value(locale_).value_or(0.0); };
+    const auto value = [this](const CaseValue& field) {
+        return field.value(locale_).value_or(0.0);
+    };
 
     if (!seroT && !rcnt && ageT) setRiskEcho(value(case_.RiskAgeT));
     if (seroT && !rcnt) setRiskEcho(value(case_.RiskSeroT));

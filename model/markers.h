@@ -16,14 +16,14 @@ struct Marker {
 
 // The factors of the markers, by list position (texts in ui/texts).
 inline constexpr std::array<Marker, texts::kMarkerCount> kMarkers{{
-    {3.7, MarkerEffect::Divides},      // nasal bones seen in the first trimester
-    {2.78, MarkerEffect::Divides},     // normal second-trimester morphology scan
-    {1.5, MarkerEffect::Multiplies},   // short femur
-    {6.7, MarkerEffect::Multiplies},   // hyperechogenic bowel
-    {1.8, MarkerEffect::Multiplies},   // intracardiac echogenic focus
-    {5.1, MarkerEffect::Multiplies},   // short humerus
-    {146, MarkerEffect::Multiplies},   // nasal bones absent in the first trimester
-    {1.5, MarkerEffect::Multiplies},   // pyelectasis
+    {3.7, MarkerEffect::Divides},     // nasal bones seen in the first trimester
+    {2.78, MarkerEffect::Divides},    // normal second-trimester morphology scan
+    {1.5, MarkerEffect::Multiplies},  // short femur
+    {6.7, MarkerEffect::Multiplies},  // hyperechogenic bowel
+    {1.8, MarkerEffect::Multiplies},  // intracardiac echogenic focus
+    {5.1, MarkerEffect::Multiplies},  // short humerus
+    {146, MarkerEffect::Multiplies},  // nasal bones absent in the first trimester
+    {1.5, MarkerEffect::Multiplies},  // pyelectasis
 }};
 
 // CoefEcho from the eight factors (1 for an unchecked item): the multiplying

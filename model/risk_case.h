@@ -11,7 +11,7 @@ namespace orvane {
 // typed and every derived value. Each field is empty, a text or a number
 // (CaseValue). Risks are held as N of "1/N". Fields in declaration order.
 struct RiskCase {
-    CaseValue AgeMat;        // maternal age, years: text as typed, or whole number from the birth date
+    CaseValue AgeMat;  // maternal age, years: text as typed, or whole number from the birth date
     CaseValue AgeGestaCalc;  // gestational age last dated from the LCC, text "weeks,days"
     CaseValue AgeGesta;      // gestational age the formulas use, same form, or empty
     CaseValue RiskAge;       // age risk at the gestational age, N
@@ -32,9 +32,9 @@ struct RiskCase {
     CaseValue RiskIntT;      // integrated risk at term, N, at least 2
     CaseValue RiskInt;       // integrated risk at 15-18 weeks, N, at least 2
     std::array<CaseValue, texts::kMarkerCount> FacteurSigne;  // factor of each marker item
-    CaseValue CoefEcho;      // coefficient of the checked markers
-    CaseValue RiskEcho;      // risk after the morphology scan, N, at least 2
-    CaseValue RGlobal;       // RiskEcho rounded, carried to the patient letter
+    CaseValue CoefEcho;                                       // coefficient of the checked markers
+    CaseValue RiskEcho;  // risk after the morphology scan, N, at least 2
+    CaseValue RGlobal;   // RiskEcho rounded, carried to the patient letter
 };
 
 }  // namespace orvane

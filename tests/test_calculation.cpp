@@ -23,7 +23,7 @@ TEST_P(WorkedExampleTest, ShowsEveryRisk) {
     const WorkedExample& example = GetParam();
     calculate("38", "60", "1,5", "250", example.history);
     EXPECT_TRUE(sink.messages.empty());
-    const std::array<L, 8> labels{L::LblAgeT,      L::LblAge,     L::LblRCNT,      L::LblRCN,
+    const std::array<L, 8> labels{L::LblAgeT,      L::LblAge,      L::LblRCNT,     L::LblRCN,
                                   L::LblRiskSeroT, L::LblRiskSero, L::LblRiskIntT, L::LblRiskInt};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(caption(labels[i]), example.risks[i]) << controlName(labels[i]);
@@ -37,27 +37,28 @@ TEST_P(WorkedExampleTest, ShowsEveryRisk) {
     EXPECT_EQ(form.frame(FrameId::Frame8).caption, "Risque à 12,2 SA");
     // The risk after the scan starts from the integrated risk at term.
     EXPECT_EQ(caption(L::LblRiskEcho), example.risks[6]);
-    for (FrameId frame : {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame8,
-                          FrameId::Frame9, FrameId::Frame10, FrameId::Frame11, FrameId::Frame12,
-                          FrameId::Frame13}) {
+    for (FrameId frame :
+         {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame8, FrameId::Frame9,
+          FrameId::Frame10, FrameId::Frame11, FrameId::Frame12, FrameId::Frame13}) {
         EXPECT_TRUE(form.frame(frame).visible) << controlName(frame);
     }
-    for (PictureId picture : {PictureId::ImgAge, PictureId::ImgSero, PictureId::ImgCN,
-                              PictureId::ImgInt}) {
+    for (PictureId picture :
+         {PictureId::ImgAge, PictureId::ImgSero, PictureId::ImgCN, PictureId::ImgInt}) {
         EXPECT_FALSE(form.pictureVisible(picture)) << controlName(picture);
     }
     EXPECT_FALSE(form.frame(FrameId::Frame15).visible);  // no marker checked
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorkedExampleTest,
-    ::testing::Values(WorkedExample{"WithoutHistory", false,
-                                    {"1/165", "1/117", "1/818", "1/580", "1/318", "1/250",
-                                     "1/1573", "1/1239"}},
-                      WorkedExample{"WithHistory", true,
-                                    {"1/106", "1/75", "1/522", "1/372", "1/172", "1/135", "1/848",
-                                     "1/667"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WorkedExampleTest,
+                         ::testing::Values(WorkedExample{"WithoutHistory",
+                                                         false,
+                                                         {"1/165", "1/117", "1/818", "1/580",
+                                                          "1/318", "1/250", "1/1573", "1/1239"}},
+                                           WorkedExample{"WithHistory",
+                                                         true,
+                                                         {"1/106", "1/75", "1/522", "1/372",
+                                                          "1/172", "1/135", "1/848", "1/667"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
     calculate("35", "", "", "");
@@ -66,8 +67,8 @@ TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
     EXPECT_EQ(caption(L::LblAge), "");  // no gestational age
     EXPECT_TRUE(form.frame(FrameId::Frame11).visible);
     EXPECT_FALSE(form.frame(FrameId::Frame12).visible);
-    for (FrameId frame : {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame9,
-                          FrameId::Frame13}) {
+    for (FrameId frame :
+         {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame9, FrameId::Frame13}) {
         EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
     }
     EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
@@ -111,10 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"NcEmpty", "38", "60", "", {Message::MSG_CN_ABSENTE}, true, false},
         GuardCase{"BothEmpty", "38", "", "", {}, true, false},
         GuardCase{"NcNegative", "38", "60", "-1", {Message::MSG_CN_ABSENTE}, true, false},
-        GuardCase{"NcBeyondAnyMeasurement", "38", "60", "1e6", {Message::MSG_CN_ABSENTE}, true,
-                  false},
-        GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true,
-                  false}),
+        GuardCase{
+            "NcBeyondAnyMeasurement", "38", "60", "1e6", {Message::MSG_CN_ABSENTE}, true, false},
+        GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, LccOutOfRangeClearsTheMedianAndMoM) {
@@ -165,16 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SerumCase{"200,5", false, "1/255", "1/200", false},
                       // refused as no serum risk: a risk cannot exceed certainty
                       SerumCase{"0", true, "", "", false}, SerumCase{"0", false, "", "", false},
-                      SerumCase{"-5", false, "", "", false},
-                      SerumCase{"0,5", false, "", "", false},
+                      SerumCase{"-5", false, "", "", false}, SerumCase{"0,5", false, "", "", false},
                       SerumCase{"1e300", false, "", "", false},
                       SerumCase{"1", true, "1/1", "1/1", true}));
 
 TEST_F(FormTest, AgeMissingStillIntegratesFromStoredValues) {
-    calculate("38", "", "", "250");                // serum stored
-    calculate("38", "60", "1,5", "");              // MoM shown, no serum text: no integration
+    calculate("38", "", "", "250");    // serum stored
+    calculate("38", "60", "1,5", "");  // MoM shown, no serum text: no integration
     EXPECT_EQ(caption(L::LblRiskInt), "");
-    calculate("", "60", "1,5", "250");             // age missing: steps E and F only
+    calculate("", "60", "1,5", "250");  // age missing: steps E and F only
     EXPECT_EQ(sink.messages.back(), Message::MSG_AGE_ABSENT);
     EXPECT_EQ(caption(L::LblRiskInt), "1/1239");
     EXPECT_EQ(caption(L::LblRiskIntT), "1/1573");

@@ -26,15 +26,15 @@ TEST_P(DatingTest, DatesTheLccInWeeksAndDays) {
     EXPECT_EQ(NumberText(*age, kFrench), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, DatingTest,
-                         ::testing::Values(DatingCase{"45", 78, "11,1"}, DatingCase{"50", 81, "11,4"},
-                                           DatingCase{"55", 83, "11,6"}, DatingCase{"60", 86, "12,2"},
-                                           DatingCase{"65", 89, "12,5"}, DatingCase{"70", 91, "13"},
-                                           DatingCase{"75", 93, "13,2"}, DatingCase{"80", 96, "13,5"},
-                                           DatingCase{"84", 98, "14"}, DatingCase{"85", 98, "14"},
-                                           // dated from the leading number only: 45,9 as 45
-                                           DatingCase{"45,9", 78, "11,1"},
-                                           DatingCase{"0", 24, "3,3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, DatingTest,
+    ::testing::Values(DatingCase{"45", 78, "11,1"}, DatingCase{"50", 81, "11,4"},
+                      DatingCase{"55", 83, "11,6"}, DatingCase{"60", 86, "12,2"},
+                      DatingCase{"65", 89, "12,5"}, DatingCase{"70", 91, "13"},
+                      DatingCase{"75", 93, "13,2"}, DatingCase{"80", 96, "13,5"},
+                      DatingCase{"84", 98, "14"}, DatingCase{"85", 98, "14"},
+                      // dated from the leading number only: 45,9 as 45
+                      DatingCase{"45,9", 78, "11,1"}, DatingCase{"0", 24, "3,3"}));
 
 TEST(Dating, RefusesWhatHasNoDating) {
     for (const char* lcc : {"86", "90", "", "abc", "-1", "-0,5", "60.5"}) {

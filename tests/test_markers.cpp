@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MarkerCoefficient, MultipliesThenDividesFromLeftToRight) {
     std::array<double, 8> factors{3.7, 2.78, 1.5, 6.7, 1.8, 5.1, 146, 1.5};
-    EXPECT_EQ(markerCoefficient(factors),
-              1.5 * 6.7 * 1.8 * 5.1 * 146 * 1.5 / 3.7 / 2.78);
+    EXPECT_EQ(markerCoefficient(factors), 1.5 * 6.7 * 1.8 * 5.1 * 146 * 1.5 / 3.7 / 2.78);
 }
 
 TEST_F(FormTest, NoMarkerKeepsTheCoefficientHiddenButFillsTheRiskAfterTheScan) {
@@ -90,11 +89,11 @@ TEST_F(FormTest, RiskAfterTheScanIsFlaggedOnlyWhileTheAgeRiskIsShown) {
 
 TEST_F(FormTest, SerumAndNtWithoutIntegratedRiskKeepTheEarlierRiskAfterTheScan) {
     calculate("38", "", "", "250");
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");    // from the serum risk at term
-    calculate("38", "60", "1,5", "");                // NT now, the serum label stays
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");  // from the serum risk at term
+    calculate("38", "60", "1,5", "");             // NT now, the serum label stays
     EXPECT_EQ(caption(L::LblRCNT), "1/818");
     EXPECT_EQ(caption(L::LblRiskInt), "");
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");     // no rule applies
+    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");  // no rule applies
 }
 
 struct BaseCase {
@@ -114,14 +113,14 @@ TEST_P(BaseRiskTest, ChoosesTheBestAvailableBase) {
     EXPECT_EQ(caption(L::LblRiskEcho), c.riskEcho);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bases, BaseRiskTest,
-    ::testing::Values(BaseCase{"Age", "38", "", "", "", "1/165"},
-                      BaseCase{"Serum", "38", "", "", "250", "1/318"},
-                      BaseCase{"Nuchal", "38", "60", "1,5", "", "1/818"},
-                      BaseCase{"Integrated", "38", "60", "1,5", "250", "1/1573"},
-                      BaseCase{"Nothing", "", "", "", "", ""}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bases, BaseRiskTest,
+                         ::testing::Values(BaseCase{"Age", "38", "", "", "", "1/165"},
+                                           BaseCase{"Serum", "38", "", "", "250", "1/318"},
+                                           BaseCase{"Nuchal", "38", "60", "1,5", "", "1/818"},
+                                           BaseCase{"Integrated", "38", "60", "1,5", "250",
+                                                    "1/1573"},
+                                           BaseCase{"Nothing", "", "", "", "", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, ClickShowsTheMarkerExplanationAndSource) {
     form.List1_Click(1);

@@ -32,21 +32,21 @@ TEST_P(LocaleNumberTest, ReadsTheWholeTextUnderFrenchSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LocaleNumberTest,
-    ::testing::Values(LocaleNumberCase{"250", 250.0}, LocaleNumberCase{"1,5", 1.5},
-                      LocaleNumberCase{"  38  ", 38.0}, LocaleNumberCase{"\t-2,25", -2.25},
-                      LocaleNumberCase{"+7", 7.0}, LocaleNumberCase{",5", 0.5},
-                      LocaleNumberCase{"5,", 5.0}, LocaleNumberCase{"1e3", 1000.0},
-                      LocaleNumberCase{"2,5E-1", 0.25}, LocaleNumberCase{"-0", -0.0},
-                      // refused: empty, the other decimal mark, grouping, stray characters
-                      LocaleNumberCase{"", std::nullopt}, LocaleNumberCase{"   ", std::nullopt},
-                      LocaleNumberCase{"1.5", std::nullopt}, LocaleNumberCase{"1 000", std::nullopt},
-                      LocaleNumberCase{"1,5,2", std::nullopt}, LocaleNumberCase{"12a", std::nullopt},
-                      LocaleNumberCase{",", std::nullopt}, LocaleNumberCase{"+", std::nullopt},
-                      LocaleNumberCase{"1e", std::nullopt}, LocaleNumberCase{"e5", std::nullopt},
-                      LocaleNumberCase{"--1", std::nullopt}, LocaleNumberCase{"1,5e308", 1.5e308},
-                      LocaleNumberCase{"1,5e309", std::nullopt},
-                      LocaleNumberCase{"nan", std::nullopt}, LocaleNumberCase{"inf", std::nullopt},
-                      LocaleNumberCase{"0x10", std::nullopt}));
+    ::testing::Values(
+        LocaleNumberCase{"250", 250.0}, LocaleNumberCase{"1,5", 1.5},
+        LocaleNumberCase{"  38  ", 38.0}, LocaleNumberCase{"\t-2,25", -2.25},
+        LocaleNumberCase{"+7", 7.0}, LocaleNumberCase{",5", 0.5}, LocaleNumberCase{"5,", 5.0},
+        LocaleNumberCase{"1e3", 1000.0}, LocaleNumberCase{"2,5E-1", 0.25},
+        LocaleNumberCase{"-0", -0.0},
+        // refused: empty, the other decimal mark, grouping, stray characters
+        LocaleNumberCase{"", std::nullopt}, LocaleNumberCase{"   ", std::nullopt},
+        LocaleNumberCase{"1.5", std::nullopt}, LocaleNumberCase{"1 000", std::nullopt},
+        LocaleNumberCase{"1,5,2", std::nullopt}, LocaleNumberCase{"12a", std::nullopt},
+        LocaleNumberCase{",", std::nullopt}, LocaleNumberCase{"+", std::nullopt},
+        LocaleNumberCase{"1e", std::nullopt}, LocaleNumberCase{"e5", std::nullopt},
+        LocaleNumberCase{"--1", std::nullopt}, LocaleNumberCase{"1,5e308", 1.5e308},
+        LocaleNumberCase{"1,5e309", std::nullopt}, LocaleNumberCase{"nan", std::nullopt},
+        LocaleNumberCase{"inf", std::nullopt}, LocaleNumberCase{"0x10", std::nullopt}));
 
 TEST(LocaleNumber, FollowsTheLocaleDecimalSeparator) {
     EXPECT_EQ(LocaleNumber("1.5", kDotLocale), 1.5);
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberTextCase{0.961, "0,961"}, NumberTextCase{0.0, "0"},
                       NumberTextCase{-0.0, "0"}, NumberTextCase{-1.5, "-1,5"},
                       NumberTextCase{1964.2933, "1964,2933"},
-                      NumberTextCase{0.1 + 0.2, "0,3"},           // 15 digits hide the binary error
+                      NumberTextCase{0.1 + 0.2, "0,3"},  // 15 digits hide the binary error
                       NumberTextCase{100.0 / 3.0, "33,3333333333333"},
                       NumberTextCase{2.0 / 3.0, "0,666666666666667"},
-                      NumberTextCase{0.9999999999999999, "1"},    // rounding carries to a new digit
+                      NumberTextCase{0.9999999999999999, "1"},  // rounding carries to a new digit
                       NumberTextCase{123456789012345.0, "123456789012345"},
                       NumberTextCase{0.00001, "0,00001"}, NumberTextCase{0.000001, "1E-06"},
                       NumberTextCase{1e15, "1E+15"}, NumberTextCase{1.5e20, "1,5E+20"},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoundCase{190.5, 0, 190.0}, RoundCase{63.5, 0, 64.0},
                       RoundCase{-2.5, 0, -2.0}, RoundCase{2.4999, 0, 2.0},
                       RoundCase{0.96115, 3, 0.961}, RoundCase{1.56063, 1, 1.6},
-                      RoundCase{0.125, 2, 0.12},   // 12.5 scaled is an exact half
+                      RoundCase{0.125, 2, 0.12},  // 12.5 scaled is an exact half
                       RoundCase{1.4188, 3, 1.419}, RoundCase{1e300, 3, 1e300}));
 
 TEST(RoundHalfEven, LeavesNonFiniteValuesAlone) {
@@ -129,9 +129,9 @@ TEST(Dates, ReadTheFrenchShortForm) {
 }
 
 TEST(Dates, RefuseWhatIsNoDate) {
-    for (const char* text : {"", "12/05/19", "12/05/85", "31/02/2007", "29/02/2023", "12/13/2000",
-                             "0/1/2000", "12-05-1985", "12/05/1985x", "123/05/1985", "12/05/19855",
-                             "12/05", "abc"}) {
+    for (const char* text :
+         {"", "12/05/19", "12/05/85", "31/02/2007", "29/02/2023", "12/13/2000", "0/1/2000",
+          "12-05-1985", "12/05/1985x", "123/05/1985", "12/05/19855", "12/05", "abc"}) {
         EXPECT_FALSE(parseDate(text, kFrench).has_value()) << text;
     }
 }

@@ -10,14 +10,14 @@ namespace {
 
 using L = LabelId;
 
-constexpr std::array kResultFrames{FrameId::Frame5,  FrameId::Frame6,  FrameId::Frame7,
-                                   FrameId::Frame8,  FrameId::Frame9,  FrameId::Frame10,
-                                   FrameId::Frame11, FrameId::Frame12, FrameId::Frame13,
-                                   FrameId::Frame15};
+constexpr std::array kResultFrames{
+    FrameId::Frame5,  FrameId::Frame6,  FrameId::Frame7,  FrameId::Frame8,  FrameId::Frame9,
+    FrameId::Frame10, FrameId::Frame11, FrameId::Frame12, FrameId::Frame13, FrameId::Frame15};
 
 // What a blank window shows, after the load or a new patient.
 void expectBlank(const CalculatorForm& form) {
-    for (FrameId frame : kResultFrames) EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
+    for (FrameId frame : kResultFrames)
+        EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
     for (int i = 0; i < kPictureCount; ++i) EXPECT_TRUE(form.pictureVisible(PictureId(i)));
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelState& label = form.label(LabelId(i));

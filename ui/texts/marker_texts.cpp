@@ -22,8 +22,7 @@ const std::array<MarkerTexts, kMarkerCount>& markerTexts() {
          " Razuzi JUM, 20:1053-1063' 2001"},
         {"Absence des OPN au 1er trimestre", "Absence des OPN à T1, risque multiplié par 146",
          " DIDAZI, The Lancet 17/11/01"},
-        {"Pyelectasie", "Pyelectasie, risque multiplié par 1,5",
-         " Razuzi JUM, 20:1053-1063' 2001"},
+        {"Pyelectasie", "Pyelectasie, risque multiplié par 1,5", " Razuzi JUM, 20:1053-1063' 2001"},
     }};
     return kTexts;
 }

@@ -1,0 +1,126 @@
+#include "cli/case_options.h"
+
+#include <array>
+#include <optional>
+
+#include "cli/cli_texts.h"
+#include "cli/input_error.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// The options that type one text into the window.
+struct TextOption {
+    std::string_view name;
+    std::string_view CaseInput::*field;
+};
+
+constexpr std::array<TextOption, 6> kTextOptions{{
+    {"--naissance", &CaseInput::birthDate},
+    {"--examen", &CaseInput::examDate},
+    {"--age", &CaseInput::age},
+    {"--lcc", &CaseInput::lcc},
+    {"--cn", &CaseInput::nt},
+    {"--serum", &CaseInput::serum},
+}};
+
+constexpr std::string_view kHistory = "--atcd";
+constexpr std::string_view kMarker = "--signe";
+constexpr std::string_view kStandardInput = "-";
+
+class Parser {
+public:
+    explicit Parser(std::span<const std::string_view> args) : args_(args) {}
+
+    CommandLine parse() {
+        bool optionsEnded = false;
+        while (next_ < args_.size()) {
+            const std::string_view arg = args_[next_++];
+            if (optionsEnded || arg == kStandardInput || !arg.starts_with('-')) {
+                addFile(arg);
+            } else if (arg == "--") {
+                optionsEnded = true;
+            } else if (const std::optional<Action> action = immediateAction(arg)) {
+                result_.action = *action;
+                return result_;
+            } else {
+                parseOption(arg);
+            }
+        }
+        if (fileGiven_) {
+            if (caseOptionSeen_) throw InputError(fileWithOptions());
+            result_.action = Action::File;
+        } else if (!caseOptionSeen_) {
+            throw InputError(nothingToCompute());
+        }
+        return result_;
+    }
+
+private:
+    static std::optional<Action> immediateAction(std::string_view arg) {
+        if (arg == "--help" || arg == "-h") return Action::Help;
+        if (arg == "--version") return Action::Version;
+        return std::nullopt;
+    }
+
+    void addFile(std::string_view arg) {
+        if (fileGiven_) throw InputError(tooManyFiles(result_.file, arg));
+        fileGiven_ = true;
+        result_.file = arg;
+    }
+
+    void parseOption(std::string_view arg) {
+        // Both "--age 38" and "--age=38".
+        std::string_view name = arg;
+        std::optional<std::string_view> attached;
+        if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+            name = arg.substr(0, equals);
+            attached = arg.substr(equals + 1);
+        }
+        caseOptionSeen_ = true;
+        if (name == kHistory) {
+            if (attached) throw InputError(unexpectedValue(name));
+            if (result_.input.history) throw InputError(repeatedOption(name));
+            result_.input.history = true;
+            return;
+        }
+        if (name == kMarker) {
+            const std::string_view value = attached ? *attached : takeValue(name);
+            const std::optional<int> position = markerPosition(value);
+            if (!position) throw InputError(badMarkerOption(value));
+            result_.input.markers.add(*position);
+            return;
+        }
+        for (std::size_t i = 0; i < kTextOptions.size(); ++i) {
+            if (name != kTextOptions[i].name) continue;
+            if (given_[i]) throw InputError(repeatedOption(name));
+            given_[i] = true;
+            result_.input.*kTextOptions[i].field = attached ? *attached : takeValue(name);
+            return;
+        }
+        throw InputError(unknownOption(name));
+    }
+
+    // The next argument is the value, whatever it looks like: a negative
+    // LCC is a value the window judges, not an option.
+    std::string_view takeValue(std::string_view option) {
+        if (next_ >= args_.size()) throw InputError(missingValue(option));
+        return args_[next_++];
+    }
+
+    std::span<const std::string_view> args_;
+    std::size_t next_ = 0;
+    CommandLine result_;
+    std::array<bool, kTextOptions.size()> given_{};
+    bool caseOptionSeen_ = false;
+    bool fileGiven_ = false;
+};
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+    return Parser(args).parse();
+}
+
+}  // namespace orvane::cli

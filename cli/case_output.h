@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/calculator_form.h"
+#include "model/form_controls.h"
+#include "ui/texts/messages.h"
+
+namespace orvane::cli {
+
+// What a column of the result file holds.
+enum class OutputSource {
+    LineNumber,   // the case's line in the input file
+    Label,        // the caption of `label` as the window holds it
+    Coefficient,  // the caption of LblCoef while it is shown
+    Messages,     // the names of the messages raised, separated by blanks
+};
+
+struct OutputColumn {
+    std::string_view name;
+    OutputSource source;
+    LabelId label = LabelId::LblAge;  // for OutputSource::Label only
+};
+
+// A caption is empty exactly when the window has not computed that result
+// for the case: each case runs on a fresh window, so no caption is left
+// over from another case. LblRiskEcho is filled even when no marker is
+// checked and its frame stays hidden; LblCoef keeps its last caption when
+// hidden, hence its own rule.
+inline constexpr std::array<OutputColumn, 17> kOutputColumns{{
+    {"ligne", OutputSource::LineNumber},
+    {"age_terme", OutputSource::Label, LabelId::LblAgeT},
+    {"age_ag", OutputSource::Label, LabelId::LblAge},
+    {"ag", OutputSource::Label, LabelId::LblAgeGesta},
+    {"mediane_cn", OutputSource::Label, LabelId::LblMedCn},
+    {"mom", OutputSource::Label, LabelId::LblMultMed},
+    {"risque_relatif", OutputSource::Label, LabelId::LblRisqRelatif},
+    {"rapport_vraisemblance", OutputSource::Label, LabelId::LblRapVrai},
+    {"cn_terme", OutputSource::Label, LabelId::LblRCNT},
+    {"cn_ag", OutputSource::Label, LabelId::LblRCN},
+    {"sero_terme", OutputSource::Label, LabelId::LblRiskSeroT},
+    {"sero_15_18", OutputSource::Label, LabelId::LblRiskSero},
+    {"integre_terme", OutputSource::Label, LabelId::LblRiskIntT},
+    {"integre_15_18", OutputSource::Label, LabelId::LblRiskInt},
+    {"coefficient", OutputSource::Coefficient},
+    {"apres_echo", OutputSource::Label, LabelId::LblRiskEcho},
+    {"messages", OutputSource::Messages},
+}};
+
+// Appends the header row, with its line end.
+void appendOutputHeader(std::string& out);
+
+// Appends the row of one computed case, with its line end. Rows are
+// separated by ';' and end with "\n"; a cell that would hold a separator,
+// a quote or a line break (no caption does) is quoted so the row stays whole.
+void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
+                     const std::vector<texts::Message>& messages);
+
+}  // namespace orvane::cli

@@ -1,0 +1,178 @@
+#include "cli/case_report.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_texts.h"
+#include "ui/texts/captions.h"
+#include "ui/texts/marker_texts.h"
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr std::string_view kRed = "\x1b[1;31m";
+constexpr std::string_view kResetColour = "\x1b[0m";
+constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kCheckedMarker = "[x] ";
+
+struct Row {
+    std::string title;  // empty for a line that is a caption of its own
+    std::string value;
+    bool high = false;
+};
+
+struct Block {
+    std::string heading;
+    std::vector<Row> rows;
+};
+
+// A caption as displayed: "&" only marks the access key, "&&" shows one "&".
+std::string shown(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i >= caption.size()) break;
+        text.push_back(caption[i]);
+    }
+    return text;
+}
+
+std::string caption(std::string_view control) { return shown(texts::calculatorCaption(control)); }
+
+// Columns on a terminal: UTF-8 continuation bytes take no room.
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+class ReportBuilder {
+public:
+    explicit ReportBuilder(const CalculatorForm& form) : form_(form) {}
+
+    std::vector<Block> build() {
+        patientBlock();
+        ageBlock();
+        nuchalBlock();
+        serumBlock();
+        integratedBlock();
+        markerBlock();
+        return std::move(blocks_);
+    }
+
+private:
+    void startBlock(std::string heading) { blocks_.push_back(Block{std::move(heading), {}}); }
+
+    void addRow(std::string title, std::string value, bool high = false) {
+        blocks_.back().rows.push_back(Row{std::move(title), std::move(value), high});
+    }
+
+    void addInput(std::string title, TextBoxId box, std::string_view prefix = {}) {
+        const std::string& text = form_.text(box);
+        if (!text.empty()) addRow(std::move(title), std::string(prefix) + text);
+    }
+
+    // A result label inside a frame the calculation shows.
+    void addResult(FrameId frame, LabelId id, std::string title = {}) {
+        const FrameState& state = form_.frame(frame);
+        const LabelState& label = form_.label(id);
+        if (!state.visible || label.caption.empty()) return;
+        if (title.empty()) title = state.caption;
+        addRow(std::move(title), label.caption, label.back == kHighRiskBack);
+    }
+
+    void addDetail(std::string_view captionControl, LabelId id) {
+        const std::string& value = form_.label(id).caption;
+        if (!value.empty()) addRow(caption(captionControl), value);
+    }
+
+    void patientBlock() {
+        startBlock(std::string(texts::kCalculatorTitle));
+        addInput(caption("Label12"), TextBoxId::TxtDateNaiss);
+        addInput(caption("Label11"), TextBoxId::TxtAgeMat);
+        addInput(caption("Label13"), TextBoxId::TxtDatEcho);
+        addRow(caption("Check1"), std::string(form_.historyChecked() ? kYes : kNo));
+    }
+
+    void ageBlock() {
+        startBlock(caption("Frame1"));
+        addResult(FrameId::Frame12, LabelId::LblAge);
+        addResult(FrameId::Frame11, LabelId::LblAgeT);
+    }
+
+    void nuchalBlock() {
+        startBlock(caption("Frame2"));
+        addInput(caption("Label14"), TextBoxId::TxtLCC);
+        addInput(caption("Label16"), TextBoxId::TxtNC);
+        const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
+        if (!age.empty()) addRow(std::string(kGestationalAgeTitle), age);
+        if (form_.frame(FrameId::Frame13).visible) {
+            addDetail("Label17", LabelId::LblMedCn);
+            addDetail("Label18", LabelId::LblMultMed);
+            addDetail("Label10", LabelId::LblRisqRelatif);
+            addDetail("Label19", LabelId::LblRapVrai);
+        }
+        addResult(FrameId::Frame8, LabelId::LblRCN);
+        addResult(FrameId::Frame7, LabelId::LblRCNT);
+    }
+
+    void serumBlock() {
+        startBlock(caption("Frame3"));
+        addInput(caption("Label3"), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
+        addResult(FrameId::Frame6, LabelId::LblRiskSero);
+        addResult(FrameId::Frame5, LabelId::LblRiskSeroT);
+    }
+
+    void integratedBlock() {
+        startBlock(caption("Frame4"));
+        addResult(FrameId::Frame10, LabelId::LblRiskInt);
+        addResult(FrameId::Frame9, LabelId::LblRiskIntT);
+    }
+
+    void markerBlock() {
+        startBlock(caption("Frame14"));
+        for (int position = 0; position < texts::kMarkerCount; ++position) {
+            if (!form_.markerChecked(position)) continue;
+            const auto& marker = texts::markerTexts()[static_cast<std::size_t>(position)];
+            addRow({}, std::string(kCheckedMarker) + std::string(marker.listText));
+        }
+        const LabelState& coefficient = form_.label(LabelId::LblCoef);
+        if (coefficient.visible && !coefficient.caption.empty()) addRow({}, coefficient.caption);
+        addResult(FrameId::Frame15, LabelId::LblRiskEcho, caption("Label1"));
+    }
+
+    const CalculatorForm& form_;
+    std::vector<Block> blocks_;
+};
+
+}  // namespace
+
+void writeCaseReport(std::ostream& out, const CalculatorForm& form, bool colour) {
+    const std::vector<Block> blocks = ReportBuilder(form).build();
+    std::size_t width = 0;
+    for (const Block& block : blocks) {
+        for (const Row& row : block.rows) width = std::max(width, displayWidth(row.title));
+    }
+    bool first = true;
+    for (const Block& block : blocks) {
+        if (block.rows.empty()) continue;
+        if (!first) out << '\n';
+        first = false;
+        out << block.heading << '\n';
+        for (const Row& row : block.rows) {
+            out << kIndent;
+            if (!row.title.empty()) {
+                out << row.title << std::string(width - displayWidth(row.title), ' ') << " : ";
+            }
+            if (row.high && colour) out << kRed;
+            out << row.value;
+            if (row.high) out << "  " << kHighRiskNote;
+            if (row.high && colour) out << kResetColour;
+            out << '\n';
+        }
+    }
+}
+
+}  // namespace orvane::cli

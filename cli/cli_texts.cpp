@@ -1,0 +1,211 @@
+#include "cli/cli_texts.h"
+
+#include <cstring>
+
+#include "cli/case_output.h"
+#include "cli/csv_columns.h"
+#include "ui/texts/marker_texts.h"
+
+namespace orvane::cli {
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    std::string result("« ");
+    result.append(text).append(" »");
+    return result;
+}
+
+std::string cellCount(std::size_t count) {
+    return std::to_string(count) + (count > 1 ? " cellules" : " cellule");
+}
+
+constexpr std::string_view kUsageStart =
+    "Usage : orvane-calc [OPTIONS DE LA PATIENTE]\n"
+    "        orvane-calc FICHIER.csv\n"
+    "        orvane-calc -\n"
+    "\n"
+    "Calcule le risque de trisomie 21 comme la fenêtre du calculateur : les valeurs\n"
+    "sont saisies dans une fenêtre neuve, puis « Calcule », puis les signes cochés.\n"
+    "\n"
+    "Une patiente :\n"
+    "  --naissance JJ/MM/AAAA  date de naissance (donne l'âge à la date de l'examen)\n"
+    "  --examen JJ/MM/AAAA     date de l'examen (par défaut : aujourd'hui)\n"
+    "  --age ANS               âge maternel (remplace celui de la date de naissance)\n"
+    "  --atcd                  antécédent de grossesse avec trisomie 21\n"
+    "  --lcc MM                longueur cranio-caudale (LCC), en mm\n"
+    "  --cn MM                 clarté nucale, en mm\n"
+    "  --serum N               risque sérologique 1/N donné par le laboratoire\n"
+    "  --signe P               signe échographique coché (répétable), P parmi :\n";
+
+constexpr std::string_view kUsageMiddle =
+    "  Les nombres s'écrivent avec la virgule décimale (1,5) ; le point est aussi\n"
+    "  accepté (1.5 est saisi 1,5), ici comme dans les colonnes du fichier.\n"
+    "  « --option=valeur » vaut « --option valeur ».\n"
+    "  Les résultats s'affichent par bloc, comme dans la fenêtre. Un risque que la\n"
+    "  fenêtre montre en rouge (1/200 ou plus) est suivi de « (risque élevé) », en\n"
+    "  rouge aussi sur un terminal (sauf si NO_COLOR est défini). Les messages du\n"
+    "  calcul s'écrivent en entier sur la sortie d'erreur.\n"
+    "\n"
+    "Un fichier de patientes, FICHIER.csv, ou « - » pour l'entrée standard :\n"
+    "  CSV à la française : séparateur « ; », UTF-8 avec ou sans BOM, fins de ligne\n"
+    "  LF ou CRLF, une ligne d'en-tête puis une patiente par ligne. Colonnes, dans\n"
+    "  n'importe quel ordre et toutes facultatives :\n"
+    "    ";
+
+constexpr std::string_view kUsageColumns =
+    "  atcd : 1 ou oui, 0 ou non ou vide. signes : positions séparées par des\n"
+    "  espaces, par exemple « 2 6 ». Une cellule vide laisse la case telle que la\n"
+    "  fenêtre neuve l'a (examen vide : aujourd'hui). Une cellule qui commence par\n"
+    "  un guillemet peut contenir des « ; » ; un guillemet s'y écrit doublé. Les\n"
+    "  lignes vides sont ignorées. Le fichier n'est jamais modifié.\n"
+    "  Sortie : une ligne d'en-tête puis une ligne par patiente, séparateur « ; »,\n"
+    "  UTF-8 sans BOM, fins de ligne LF (\\n) :\n"
+    "    ";
+
+constexpr std::string_view kUsageEnd =
+    "  ligne : numéro de la ligne dans le fichier lu (l'en-tête est la ligne 1).\n"
+    "  Chaque résultat est le texte que la fenêtre y écrit (1/165, 12,2 S.A., 1,6 mm,\n"
+    "  0,961), vide quand la fenêtre ne l'a pas calculé. apres_echo est rempli même\n"
+    "  sans signe coché (la fenêtre le calcule sans l'afficher) ; coefficient\n"
+    "  (« Coefficient de risque = 1,5 ») seulement quand la fenêtre l'affiche.\n"
+    "  messages : noms des messages du calcul (MSG_AGE_ABSENT ...), séparés par des\n"
+    "  espaces. Le calcul s'arrête à la première ligne illisible.\n"
+    "\n"
+    "  -h, --help              affiche cette aide\n"
+    "  --version               affiche la version\n"
+    "\n"
+    "Statut de sortie : 0 calcul fait (même avec des messages du calcul),\n"
+    "2 erreur dans la commande ou le fichier, 1 sortie impossible à écrire.\n";
+
+}  // namespace
+
+std::string usageText() {
+    std::string text(kUsageStart);
+    for (int position = 0; position < texts::kMarkerCount; ++position) {
+        text.append("                            ").push_back(static_cast<char>('0' + position));
+        text.append("  ").append(texts::markerTexts()[static_cast<std::size_t>(position)].listText);
+        text.push_back('\n');
+    }
+    text.append(kUsageMiddle);
+    for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+        if (i > 0) text.push_back(';');
+        text.append(columnName(static_cast<InputColumn>(i)));
+    }
+    text.push_back('\n');
+    text.append(kUsageColumns);
+    appendOutputHeader(text);
+    text.append(kUsageEnd);
+    return text;
+}
+
+std::string unknownOption(std::string_view option) { return "option inconnue : " + quoted(option); }
+
+std::string missingValue(std::string_view option) {
+    return "il manque la valeur de l'option " + quoted(option);
+}
+
+std::string unexpectedValue(std::string_view option) {
+    return "l'option " + quoted(option) + " ne prend pas de valeur";
+}
+
+std::string repeatedOption(std::string_view option) {
+    return "l'option " + quoted(option) + " est donnée deux fois";
+}
+
+std::string badMarkerOption(std::string_view value) {
+    return "option « --signe » : " + quoted(value) +
+           " n'est pas une position de signe (un chiffre de 0 à 7)";
+}
+
+std::string tooManyFiles(std::string_view first, std::string_view second) {
+    return "un seul fichier à la fois : " + quoted(first) + " puis " + quoted(second);
+}
+
+std::string fileWithOptions() {
+    return "un fichier se calcule seul : ses colonnes remplacent les options de la patiente";
+}
+
+std::string nothingToCompute() {
+    return "rien à calculer : donnez les options d'une patiente ou un fichier";
+}
+
+std::string cannotOpen(std::string_view source, int errorNumber) {
+    std::string reason;
+    switch (errorNumber) {
+        case ENOENT:
+            reason = "fichier introuvable";
+            break;
+        case EACCES:
+            reason = "lecture non autorisée";
+            break;
+        case EISDIR:
+            reason = "c'est un dossier";
+            break;
+        default:
+            reason = "ouverture impossible";
+            break;
+    }
+    return "impossible de lire " + quoted(source) + " : " + reason;
+}
+
+std::string readFailed(std::string_view source) {
+    return "erreur de lecture dans " + quoted(source);
+}
+
+std::string missingHeader(std::string_view source) {
+    return std::string(source) + " : fichier vide, il faut au moins la ligne d'en-tête";
+}
+
+std::string writeFailed() { return "impossible d'écrire les résultats"; }
+
+std::string cellLocation(std::string_view source, std::size_t line, std::size_t column,
+                         std::string_view name) {
+    std::string text(source);
+    text.append(", ligne ").append(std::to_string(line));
+    text.append(", colonne ").append(std::to_string(column));
+    if (!name.empty()) text.append(" (").append(name).append(")");
+    text.append(" : ");
+    return text;
+}
+
+std::string unknownColumn(std::string_view cell) {
+    std::string text = "colonne inconnue " + quoted(cell) + " ; colonnes possibles : ";
+    for (std::size_t i = 0; i < kInputColumnCount; ++i) {
+        if (i > 0) text.append(", ");
+        text.append(columnName(static_cast<InputColumn>(i)));
+    }
+    return text;
+}
+
+std::string unnamedColumn() { return "colonne sans nom dans la ligne d'en-tête"; }
+
+std::string duplicateColumn(std::string_view name) {
+    return "la colonne " + quoted(name) + " est déjà présente";
+}
+
+std::string missingFields(std::size_t found, std::size_t expected) {
+    return "cellule absente : la ligne a " + cellCount(found) + " au lieu de " +
+           std::to_string(expected);
+}
+
+std::string extraFields(std::size_t found, std::size_t expected) {
+    return "cellule en trop : la ligne a " + cellCount(found) + " au lieu de " +
+           std::to_string(expected);
+}
+
+std::string badHistory(std::string_view cell) {
+    return quoted(cell) + " n'est pas une valeur d'atcd (1, oui, 0, non ou vide)";
+}
+
+std::string badMarkers(std::string_view cell) {
+    return quoted(cell) +
+           " n'est pas une liste de positions de signes (chiffres de 0 à 7 séparés par des "
+           "espaces)";
+}
+
+std::string unclosedQuote() { return "guillemet ouvrant sans guillemet fermant"; }
+
+std::string textAfterQuote() { return "texte après le guillemet fermant de la cellule"; }
+
+}  // namespace orvane::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The French words that only the command line prints; the window's own
+// captions and messages come from ui/texts.
+namespace orvane::cli {
+
+inline constexpr std::string_view kProgramName = "orvane-calc";
+
+// After a result in the high-risk style.
+inline constexpr std::string_view kHighRiskNote = "(risque élevé)";
+// Row title of LblAgeGesta, which has no caption control of its own.
+inline constexpr std::string_view kGestationalAgeTitle = "Âge gestationnel";
+inline constexpr std::string_view kYes = "oui";
+inline constexpr std::string_view kNo = "non";
+inline constexpr std::string_view kStandardInputName = "entrée standard";
+inline constexpr std::string_view kTryHelp = "Essayez « orvane-calc --help ».";
+
+// The whole --help text.
+std::string usageText();
+
+// Command-line errors.
+std::string unknownOption(std::string_view option);
+std::string missingValue(std::string_view option);
+std::string unexpectedValue(std::string_view option);
+std::string repeatedOption(std::string_view option);
+std::string badMarkerOption(std::string_view value);
+std::string tooManyFiles(std::string_view first, std::string_view second);
+std::string fileWithOptions();
+std::string nothingToCompute();
+
+// File errors. `source` is the file's name as given, or kStandardInputName.
+std::string cannotOpen(std::string_view source, int errorNumber);
+std::string readFailed(std::string_view source);
+std::string missingHeader(std::string_view source);
+std::string writeFailed();
+
+// Errors in one cell or row; `column` counts from 1, `name` is its column.
+std::string cellLocation(std::string_view source, std::size_t line, std::size_t column,
+                         std::string_view name);
+std::string unknownColumn(std::string_view cell);
+std::string unnamedColumn();
+std::string duplicateColumn(std::string_view name);
+std::string missingFields(std::size_t found, std::size_t expected);
+std::string extraFields(std::size_t found, std::size_t expected);
+std::string badHistory(std::string_view cell);
+std::string badMarkers(std::string_view cell);
+std::string unclosedQuote();
+std::string textAfterQuote();
+
+}  // namespace orvane::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "model/dates.h"
+
+namespace orvane::cli {
+
+// Computes a file of cases: a header row naming the input columns, then one
+// patient per line, each typed into a fresh window so that nothing of one
+// case reaches the next. Writes the result header, then one row per case,
+// as soon as it is computed: memory stays flat whatever the file's length.
+// Empty lines are skipped. `source` names the input in error texts.
+//
+// Throws InputError, naming the line and column, at the first line the
+// program cannot read (wrong number of cells, an unreadable atcd or signes
+// cell, a broken quote), after writing the rows before it; also for an
+// unreadable header or a read failure. Stops early when `out` fails.
+void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today);
+
+}  // namespace orvane::cli

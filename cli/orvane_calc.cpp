@@ -1,0 +1,95 @@
+#include "cli/orvane_calc.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cli/case_options.h"
+#include "cli/case_report.h"
+#include "cli/case_runner.h"
+#include "cli/cli_texts.h"
+#include "cli/file_mode.h"
+#include "cli/input_error.h"
+#include "cli/message_log.h"
+#include "model/calculator_form.h"
+#include "model/locale.h"
+
+namespace orvane::cli {
+
+namespace {
+
+void reportError(std::ostream& err, const InputError& error) {
+    err << kProgramName << " : " << error.what() << '\n';
+}
+
+void computeSingleCase(const CaseInput& input, const Environment& environment, std::ostream& out,
+                       std::ostream& err) {
+    MessageLog messages;
+    const Date today = environment.today;
+    CalculatorForm form(Locale::french(), messages, [today] { return today; });
+    computeCase(form, input);
+    for (const texts::Message message : messages.messages()) {
+        err << texts::messageText(message) << '\n';
+    }
+    writeCaseReport(out, form, environment.colour);
+}
+
+void computeNamedFile(std::string_view path, const Environment& environment, std::istream& in,
+                      std::ostream& out) {
+    if (path == "-") {
+        computeFile(in, kStandardInputName, out, environment.today);
+        return;
+    }
+    const std::string name(path);
+    std::error_code error;
+    // A folder opens as a stream but cannot be read; say what it is.
+    if (std::filesystem::is_directory(name, error)) throw InputError(cannotOpen(path, EISDIR));
+    // Read only: the input file is never written.
+    std::ifstream file(name, std::ios::in | std::ios::binary);
+    if (!file) throw InputError(cannotOpen(path, errno));
+    computeFile(file, path, out, environment.today);
+}
+
+}  // namespace
+
+std::string_view versionText() { return "orvane-calc " ORVANE_VERSION; }
+
+int runOrvaneCalc(std::span<const std::string_view> args, const Environment& environment,
+                  std::istream& in, std::ostream& out, std::ostream& err) {
+    CommandLine command;
+    try {
+        command = parseCommandLine(args);
+    } catch (const InputError& error) {
+        reportError(err, error);
+        err << kTryHelp << '\n';
+        return kExitBadInput;
+    }
+    try {
+        switch (command.action) {
+            case Action::Help:
+                out << usageText();
+                break;
+            case Action::Version:
+                out << versionText() << '\n';
+                break;
+            case Action::SingleCase:
+                computeSingleCase(command.input, environment, out, err);
+                break;
+            case Action::File:
+                computeNamedFile(command.file, environment, in, out);
+                break;
+        }
+    } catch (const InputError& error) {
+        out.flush();  // the rows before the error come out before it
+        reportError(err, error);
+        return kExitBadInput;
+    }
+    if (!out.flush()) {
+        err << kProgramName << " : " << writeFailed() << '\n';
+        return kExitWriteFailed;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace orvane::cli

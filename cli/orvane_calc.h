@@ -1,0 +1,33 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "model/dates.h"
+
+namespace orvane::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitBadInput = 2;
+
+// What the program takes from its process, passed in so that tests choose it.
+struct Environment {
+    Date today;           // the exam date of a fresh window
+    bool colour = false;  // stdout is a terminal that shows colours
+};
+
+// The whole program on streams: `args` are the arguments after its name,
+// `in` serves the file "-". Results go to `out`; the window's messages and
+// the program's errors go to `err`. Returns the exit status: 0 when the
+// cases were computed (with or without the window's messages), 2 for bad
+// input to the program itself, 1 when the results could not be written.
+int runOrvaneCalc(std::span<const std::string_view> args, const Environment& environment,
+                  std::istream& in, std::ostream& out, std::ostream& err);
+
+// "orvane-calc 5.0.0".
+std::string_view versionText();
+
+}  // namespace orvane::cli

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/case_options.h"
+#include "cli/cli_texts.h"
+#include "cli/input_error.h"
+#include "run_cli.h"
+
+namespace orvane::cli {
+namespace {
+
+using testing::runCli;
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    int status;
+    std::string_view error;  // part of stderr; empty: stderr must be empty
+};
+
+class CommandLineTable : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTable, ExitStatusAndError) {
+    const CommandLineCase& c = GetParam();
+    const testing::CliRun run = runCli(c.args, "age\n38\n");
+    EXPECT_EQ(run.status, c.status);
+    if (c.error.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        if (c.status != 0) {
+            EXPECT_TRUE(run.err.starts_with("orvane-calc : ")) << run.err;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CommandLineTable,
+    ::testing::Values(
+        CommandLineCase{"Acceptance",
+                        {"--age", "38", "--lcc", "60", "--cn", "1,5", "--serum", "250", "--examen",
+                         "13/12/2026"},
+                        0,
+                        {}},
+        CommandLineCase{"AttachedValues", {"--age=38", "--cn=1.5", "--lcc=60"}, 0, {}},
+        CommandLineCase{"HistoryAndMarkerBounds",
+                        {"--age", "30", "--atcd", "--signe", "0", "--signe", "7"},
+                        0,
+                        {}},
+        CommandLineCase{"NegativeValueIsAValue",
+                        {"--age", "30", "--lcc", "-5", "--cn", "1"},
+                        0,
+                        "Vous devez respecter"},
+        CommandLineCase{"StandardInput", {"-"}, 0, {}},
+        CommandLineCase{"UnknownOption", {"--agee", "38"}, 2, "option inconnue : « --agee »"},
+        CommandLineCase{"UnknownShortOption", {"-a", "38"}, 2, "option inconnue : « -a »"},
+        CommandLineCase{"MissingValue",
+                        {"--lcc", "60", "--age"},
+                        2,
+                        "il manque la valeur de l'option « --age »"},
+        CommandLineCase{"FlagWithValue",
+                        {"--age", "38", "--atcd=oui"},
+                        2,
+                        "l'option « --atcd » ne prend pas de valeur"},
+        CommandLineCase{"RepeatedOption",
+                        {"--age", "38", "--age", "40"},
+                        2,
+                        "l'option « --age » est donnée deux fois"},
+        CommandLineCase{"MarkerAboveRange",
+                        {"--age", "38", "--signe", "8"},
+                        2,
+                        "option « --signe » : « 8 » n'est pas une position de signe"},
+        CommandLineCase{"NegativeMarker",
+                        {"--age", "38", "--signe", "-1"},
+                        2,
+                        "« -1 » n'est pas une position de signe"},
+        CommandLineCase{"MarkerByName",
+                        {"--age", "38", "--signe=fémur"},
+                        2,
+                        "« fémur » n'est pas une position de signe"},
+        CommandLineCase{
+            "FileWithOptions", {"cas.csv", "--age", "38"}, 2, "un fichier se calcule seul"},
+        CommandLineCase{"TwoFiles",
+                        {"a.csv", "b.csv"},
+                        2,
+                        "un seul fichier à la fois : « a.csv » puis « b.csv »"},
+        CommandLineCase{"NothingToCompute", {}, 2, "rien à calculer"},
+        CommandLineCase{"MissingFile",
+                        {"/nonexistent/cas.csv"},
+                        2,
+                        "impossible de lire « /nonexistent/cas.csv » : fichier introuvable"},
+        CommandLineCase{"Folder", {"/"}, 2, "impossible de lire « / » : c'est un dossier"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
+
+TEST(CommandLine, ErrorsInTheCommandPointToHelp) {
+    const testing::CliRun run = runCli({"--agee"});
+    EXPECT_EQ(run.err,
+              "orvane-calc : option inconnue : « --agee »\n" + std::string(kTryHelp) + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(CommandLine, HelpAndVersionActAtOnce) {
+    const testing::CliRun help = runCli({"--help", "--agee"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage : orvane-calc")) << help.out;
+    // The help names every marker position and every column it documents.
+    EXPECT_NE(help.out.find("2  Fémur court"), std::string::npos);
+    EXPECT_NE(help.out.find("naissance;examen;age;atcd;lcc;cn;serum;signes"), std::string::npos);
+    EXPECT_NE(help.out.find("ligne;age_terme;age_ag;ag;"), std::string::npos);
+
+    const testing::CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "orvane-calc 5.0.0\n");
+}
+
+TEST(CommandLine, ValuesAreKeptAsTyped) {
+    const std::vector<std::string_view> args{"--naissance", "31/12/1970", "--examen=01/01/2007",
+                                             "--age",       " 37 ",       "--atcd",
+                                             "--lcc",       "45,5",       "--cn",
+                                             "1.5",         "--serum",    "abc",
+                                             "--signe",     "6",          "--signe",
+                                             "2",           "--signe",    "6"};
+    const CommandLine command = parseCommandLine(args);
+    ASSERT_EQ(command.action, Action::SingleCase);
+    const CaseInput& input = command.input;
+    EXPECT_EQ(input.birthDate, "31/12/1970");
+    EXPECT_EQ(input.examDate, "01/01/2007");
+    EXPECT_EQ(input.age, " 37 ");
+    EXPECT_TRUE(input.history);
+    EXPECT_EQ(input.lcc, "45,5");
+    EXPECT_EQ(input.nt, "1.5");  // the decimal point becomes a comma only when typed
+    EXPECT_EQ(input.serum, "abc");
+    // In the order given; a second check of a checked item changes nothing.
+    EXPECT_EQ(std::vector<int>(input.markers.begin(), input.markers.end()),
+              (std::vector<int>{6, 2}));
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    const std::vector<std::string_view> args{"--", "--cas.csv"};
+    const CommandLine command = parseCommandLine(args);
+    EXPECT_EQ(command.action, Action::File);
+    EXPECT_EQ(command.file, "--cas.csv");
+}
+
+}  // namespace
+}  // namespace orvane::cli

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace orvane::cli {
+namespace {
+
+using testing::CliRun;
+using testing::lines;
+using testing::runCli;
+
+constexpr std::string_view kHeader =
+    "ligne;age_terme;age_ag;ag;mediane_cn;mom;risque_relatif;rapport_vraisemblance;cn_terme;"
+    "cn_ag;sero_terme;sero_15_18;integre_terme;integre_15_18;coefficient;apres_echo;messages\n";
+
+// The acceptance case, from line 2, without and with history.
+constexpr std::string_view kAcceptanceRow =
+    "2;1/165;1/117;12,2 S.A.;1,6 mm;0,961;1,419;0,201;1/818;1/580;1/318;1/250;1/1573;1/1239;;"
+    "1/1573;\n";
+constexpr std::string_view kHistoryFigures =
+    "1/106;1/75;12,2 S.A.;1,6 mm;0,961;1,419;0,201;1/522;1/372;1/172;1/135;1/848;1/667;";
+
+CliRun runCsv(std::string_view file) { return runCli({"-"}, file); }
+
+std::string expected(std::initializer_list<std::string_view> rows) {
+    std::string text(kHeader);
+    for (const std::string_view row : rows) text.append(row);
+    return text;
+}
+
+TEST(CsvFile, AcceptanceRowsGiveTheWindowsCaptions) {
+    const CliRun run = runCsv(
+        "age;lcc;cn;serum;examen;atcd;signes\n"
+        "38;60;1,5;250;13/12/2026;;\n"
+        "38;60;1,5;250;13/12/2026;oui;\n"
+        "38;60;1,5;250;13/12/2026;;2\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              expected({kAcceptanceRow, "3;" + std::string(kHistoryFigures) + ";1/848;\n",
+                        "4;1/165;1/117;12,2 S.A.;1,6 mm;0,961;1,419;0,201;1/818;1/580;1/318;1/250;"
+                        "1/1573;1/1239;Coefficient de risque = 1,5;1/1049;\n"}));
+}
+
+TEST(CsvFile, ColumnsInAnyOrderAnyCaseWithBlanks) {
+    const CliRun run = runCsv(" Serum ;EXAMEN;cn;Lcc;age\n250;13/12/2026;1,5;60;38\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected({kAcceptanceRow}));
+}
+
+TEST(CsvFile, SpreadsheetFormByteOrderMarkCrlfAndQuotes) {
+    const CliRun run = runCsv(
+        "\xEF\xBB\xBF\"age\";lcc;cn;serum;examen\r\n"
+        "\"38\";60;\"1,5\";250;13/12/2026\r\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected({kAcceptanceRow}));
+}
+
+TEST(CsvFile, EachRowStartsOnAFreshWindow) {
+    // A full case with history and markers, then an age alone: nothing of the
+    // first row (gestational age, serum, history, markers) reaches the second.
+    const CliRun run = runCsv(
+        "age;lcc;cn;serum;atcd;signes;examen\n"
+        "38;60;1,5;250;1;2 6;01/01/2020\n"
+        "35;;;;;;\n");
+    const std::vector<std::string> rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1].starts_with("2;1/106;1/75;")) << rows[1];
+    EXPECT_EQ(rows[2], "3;1/347;;;;;;;;;;;;;;1/347;");
+}
+
+TEST(CsvFile, MessagesAreNamedInTheirColumn) {
+    const CliRun run = runCsv(
+        "age;lcc;cn\n"
+        ";;\n"
+        "51;60;1,5\n"
+        "38;90;1,5\n"
+        "38;60;\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");  // the window's messages are in the rows, not on stderr
+    const std::vector<std::string> rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1], "2;;;;;;;;;;;;;;;;MSG_AGE_ABSENT");
+    EXPECT_EQ(rows[2], "3;;;12,2 S.A.;;;;;;;;;;;;;MSG_AGE_MAX");
+    EXPECT_EQ(rows[3], "4;1/165;;;;;;;;;;;;;;1/165;MSG_LCC_HORS_LIMITES");
+    EXPECT_EQ(rows[4], "5;1/165;1/117;12,2 S.A.;;;;;;;;;;;;1/165;MSG_CN_ABSENTE");
+}
+
+TEST(CsvFile, HistoryCellValues) {
+    const CliRun run = runCsv("atcd;age\n1;38\noui;38\n OUI ;38\n0;38\nnon;38\nNon;38\n;38\n");
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> termRisks;
+    for (const std::string& row : lines(run.out))
+        termRisks.push_back(row.substr(0, row.find(';', 6)));
+    EXPECT_EQ(termRisks,
+              (std::vector<std::string>{"ligne;age_terme", "2;1/106", "3;1/106", "4;1/106",
+                                        "5;1/165", "6;1/165", "7;1/165", "8;1/165"}));
+}
+
+TEST(CsvFile, EmptyLinesAreSkippedAndLinesKeepTheirNumbers) {
+    const CliRun run = runCsv("age\n\n35\r\n\r\n40\n");
+    EXPECT_EQ(run.out, expected({"3;1/347;;;;;;;;;;;;;;1/347;\n", "5;1/97;;;;;;;;;;;;;;1/97;\n"}));
+}
+
+TEST(CsvFile, HeaderAloneGivesTheHeaderAlone) {
+    const CliRun run = runCsv("age;lcc\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kHeader);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string_view file;
+    std::string_view error;
+    std::size_t rowsWritten;  // result rows before the error, header excluded
+};
+
+class CsvErrorTable : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(CsvErrorTable, StopsAtTheBadLineAndNamesIt) {
+    const BadFileCase& c = GetParam();
+    const CliRun run = runCsv(c.file);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("orvane-calc : entrée standard")) << run.err;
+    const std::size_t written = lines(run.out).size();
+    EXPECT_EQ(written == 0 ? 0 : written - 1, c.rowsWritten) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, CsvErrorTable,
+    ::testing::Values(
+        BadFileCase{
+            "MissingCell", "age;lcc;atcd\n38;60;0\n38;60\n",
+            "ligne 3, colonne 3 (atcd) : cellule absente : la ligne a 2 cellules au lieu de 3", 1},
+        BadFileCase{"ExtraCell", "age;lcc\n38;60;1\n",
+                    "ligne 2, colonne 3 : cellule en trop : la ligne a 3 cellules au lieu de 2", 0},
+        BadFileCase{
+            "OneCellForTwo", "age;lcc\n38\n",
+            "ligne 2, colonne 2 (lcc) : cellule absente : la ligne a 1 cellule au lieu de 2", 0},
+        BadFileCase{"UnknownColumn", "age;poids\n38;60\n",
+                    "ligne 1, colonne 2 (poids) : colonne inconnue « poids »", 0},
+        BadFileCase{"DuplicateColumn", "age;lcc;AGE\n",
+                    "ligne 1, colonne 3 (AGE) : la colonne « age » est déjà présente", 0},
+        BadFileCase{"UnnamedColumn", "age;;lcc\n", "ligne 1, colonne 2 : colonne sans nom", 0},
+        BadFileCase{"BadHistory", "age;atcd\n38;1\n38;2\n",
+                    "ligne 3, colonne 2 (atcd) : « 2 » n'est pas une valeur d'atcd", 1},
+        BadFileCase{"MarkerOutOfRange", "signes;age\n2 8;38\n",
+                    "ligne 2, colonne 1 (signes) : « 2 8 » n'est pas une liste de positions", 0},
+        BadFileCase{"MarkersWithComma", "age;signes\n38;2,6\n",
+                    "ligne 2, colonne 2 (signes) : « 2,6 » n'est pas une liste de positions", 0},
+        BadFileCase{"UnclosedQuote", "age;lcc\n\"38;60\n",
+                    "ligne 2, colonne 1 : guillemet ouvrant sans guillemet fermant", 0},
+        BadFileCase{"EmptyFile", "", "entrée standard : fichier vide", 0}),
+    [](const ::testing::TestParamInfo<BadFileCase>& param) { return param.param.name; });
+
+class CsvOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("orvane_cli_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".csv");
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    void write(std::string_view text) { std::ofstream(path_, std::ios::binary) << text; }
+    std::string read() const {
+        std::ifstream file(path_, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(CsvOnDisk, FileIsReadAndLeftAsItWas) {
+    constexpr std::string_view kFile = "age;lcc;cn;serum;examen\n38;60;1,5;250;13/12/2026\n";
+    write(kFile);
+    const std::string path = path_.string();
+    const CliRun run = runCli({path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected({kAcceptanceRow}));
+    EXPECT_EQ(read(), kFile);
+}
+
+TEST_F(CsvOnDisk, ErrorsNameTheFile) {
+    write("age;atcd\n38;peut-être\n");
+    const std::string path = path_.string();
+    const CliRun run = runCli({path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "orvane-calc : " + path +
+                           ", ligne 2, colonne 2 (atcd) : « peut-être » n'est pas une valeur "
+                           "d'atcd (1, oui, 0, non ou vide)\n");
+}
+
+}  // namespace
+}  // namespace orvane::cli
