@@ -1,0 +1,192 @@
+// The calculator window through its real widgets. The calculation itself is
+// tested on the model; here only the window's side: what exists at load,
+// what the keyboard and mouse reach, and what the widgets show.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSvgWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "modal_guard.h"
+#include "ui/calculator_window.h"
+
+namespace orvane::testing {
+
+namespace {
+
+Date testToday() {
+    return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
+}
+
+}  // namespace
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::CalculatorWindow> window_;
+
+    template <typename Widget>
+    Widget* find(const char* name) const {
+        auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no control named %s", name);
+        return widget;
+    }
+    QString caption(const char* label) const { return find<QLabel>(label)->text(); }
+    QColor back(const char* label) const {
+        return find<QLabel>(label)->palette().color(QPalette::Window);
+    }
+    void typeInto(const char* box, const QString& text) {
+        QLineEdit* edit = find<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<ui::CalculatorWindow>(Locale::french(), testToday);
+        window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void loadsEveryControlAsDesigned() {
+        QCOMPARE(window_->objectName(), QStringLiteral("Form12"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Risque de trisomie 21"));
+        QCOMPARE(window_->centralWidget()->size(), QSize(658, 438));
+        for (const char* name :
+             {"Label12",      "TxtDateNaiss", "Label11",      "TxtAgeMat",      "ScrAgeMat",
+              "Label13",      "TxtDatEcho",   "Check1",       "Frame16",        "Frame1",
+              "Frame2",       "Frame3",       "Frame4",       "CmdCalcule",     "CmdEfface",
+              "Frame12",      "LblAge",       "Frame11",      "LblAgeT",        "ImgAge",
+              "Label3",       "Label4",       "TxtRiskSero",  "ScrRSero",       "Frame6",
+              "LblRiskSero",  "Frame5",       "LblRiskSeroT", "ImgSero",        "Label14",
+              "TxtLCC",       "ScrLCC",       "Label16",      "TxtNC",          "ScrCN",
+              "LblAgeGesta",  "Frame13",      "Frame8",       "LblRCN",         "Frame7",
+              "LblRCNT",      "ImgCN",        "Label17",      "LblMedCn",       "Label5",
+              "Label18",      "LblMultMed",   "Label10",      "LblRisqRelatif", "Label19",
+              "LblRapVrai",   "Frame10",      "LblRiskInt",   "Frame9",         "LblRiskIntT",
+              "ImgInt",       "Frame14",      "List1",        "LblCoef",        "LblSignes",
+              "ImgEchoMorph", "Frame15",      "Label1",       "LblRiskEcho",    "LblRGlobal",
+              "Image1",       "Command1",     "Imprimer",     "Entete",         "Aide",
+              "Apropos"}) {
+            QVERIFY2(window_->findChild<QObject*>(QString::fromLatin1(name)) != nullptr, name);
+        }
+        for (const char* hidden : {"Frame5", "Frame6", "Frame7", "Frame8", "Frame9", "Frame10",
+                                   "Frame11", "Frame12", "Frame13", "Frame15"}) {
+            QVERIFY2(!find<QGroupBox>(hidden)->isVisible(), hidden);
+        }
+        for (const char* hidden : {"LblCoef", "LblSignes", "LblRGlobal"}) {
+            QVERIFY2(!find<QLabel>(hidden)->isVisible(), hidden);
+        }
+        for (const char* picture : {"ImgAge", "ImgSero", "ImgCN", "ImgInt", "ImgEchoMorph"}) {
+            QVERIFY2(find<QSvgWidget>(picture)->isVisible(), picture);
+        }
+        QCOMPARE(find<QGroupBox>("Frame1")->title(), QStringLiteral("Risque lié à l'AGE"));
+        QCOMPARE(find<QGroupBox>("Frame8")->title(), QString());
+        QCOMPARE(find<QAction>("Apropos")->text(), QStringLiteral("A &propos"));
+        QCOMPARE(find<QCheckBox>("Check1")->text(), QStringLiteral("ATCD de T21"));
+        QCOMPARE(find<QLineEdit>("TxtDatEcho")->text(), QStringLiteral("13/12/2026"));
+        QCOMPARE(find<QListWidget>("List1")->count(), 8);
+        const std::array<std::tuple<const char*, int, int, int>, 4> bars{
+            {{"ScrAgeMat", 16, 60, 30},
+             {"ScrLCC", 44, 85, 53},
+             {"ScrCN", 0, 60, 15},
+             {"ScrRSero", 100, 10000, 1000}}};
+        for (const auto& [name, minimum, maximum, value] : bars) {
+            QScrollBar* bar = find<QScrollBar>(name);
+            QCOMPARE(bar->minimum(), minimum);
+            QCOMPARE(bar->maximum(), maximum);
+            QCOMPARE(bar->value(), value);
+        }
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("TxtDateNaiss"));
+    }
+
+    void enterCalculatesTheTypedCaseAndEscapeClearsIt() {
+        ModalGuard guard;
+        typeInto("TxtAgeMat", QStringLiteral("38"));
+        typeInto("TxtLCC", QStringLiteral("60"));
+        typeInto("TxtNC", QStringLiteral("1,5"));
+        typeInto("TxtRiskSero", QStringLiteral("250"));
+        QCOMPARE(caption("LblAgeGesta"), QStringLiteral("12,2 S.A."));
+        QTest::keyClick(find<QLineEdit>("TxtRiskSero"), Qt::Key_Return);
+
+        QVERIFY(guard.texts().isEmpty());
+        QCOMPARE(caption("LblAgeT"), QStringLiteral("1/165"));
+        QCOMPARE(caption("LblAge"), QStringLiteral("1/117"));
+        QCOMPARE(caption("LblRCN"), QStringLiteral("1/580"));
+        QCOMPARE(caption("LblRiskIntT"), QStringLiteral("1/1573"));
+        QCOMPARE(caption("LblMultMed"), QStringLiteral("0,961"));
+        QCOMPARE(find<QGroupBox>("Frame12")->title(), QStringLiteral("Risque à 12,2 SA"));
+        QVERIFY(find<QGroupBox>("Frame9")->isVisible());
+        QVERIFY(!find<QSvgWidget>("ImgInt")->isVisible());
+        QCOMPARE(back("LblAge"), QColor(255, 0, 0));
+        QCOMPARE(find<QLabel>("LblAge")->palette().color(QPalette::WindowText),
+                 QColor(255, 255, 255));
+        QCOMPARE(back("LblRCN"), QColor(224, 224, 224));
+
+        QListWidget* list = find<QListWidget>("List1");
+        list->item(2)->setCheckState(Qt::Checked);  // as a click on the box does
+        QVERIFY(find<QLabel>("LblCoef")->isVisible());
+        QCOMPARE(caption("LblRiskEcho"), QStringLiteral("1/1049"));
+
+        QTest::keyClick(find<QLineEdit>("TxtNC"), Qt::Key_Escape);
+        QCOMPARE(caption("LblAgeT"), QString());
+        QCOMPARE(find<QLineEdit>("TxtAgeMat")->text(), QString());
+        QCOMPARE(back("LblAge"), QColor(224, 224, 224));
+        QCOMPARE(list->item(2)->checkState(), Qt::Unchecked);
+        QVERIFY(!find<QGroupBox>("Frame11")->isVisible());
+        QVERIFY(find<QSvgWidget>("ImgAge")->isVisible());
+    }
+
+    void scrollArrowAfterResetWritesTheNeighbourOfTheOldPosition() {
+        QScrollBar* lcc = find<QScrollBar>("ScrLCC");
+        lcc->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QStringLiteral("54"));
+        QTest::mouseClick(find<QToolButton>("CmdEfface"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QString());
+        QCOMPARE(lcc->value(), 54);
+        lcc->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QStringLiteral("55"));
+        find<QScrollBar>("ScrCN")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(find<QLineEdit>("TxtNC")->text(), QStringLiteral("1,4"));
+    }
+
+    void typedFullStopInTheTranslucencyShowsAComma() {
+        typeInto("TxtNC", QStringLiteral("1.5"));
+        QCOMPARE(find<QLineEdit>("TxtNC")->text(), QStringLiteral("1,5"));
+        typeInto("TxtLCC", QStringLiteral("60.5"));  // other boxes keep what is typed
+        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QStringLiteral("60.5"));
+    }
+
+    void missingAgeRaisesThePlainMessageBox() {
+        ModalGuard guard;
+        QTest::mouseClick(find<QToolButton>("CmdCalcule"), Qt::LeftButton);
+        QCOMPARE(guard.texts(),
+                 QStringList{QStringLiteral("Il faut renseigner sur l'âge maternel.")});
+        QCOMPARE(guard.titles(), QStringList{QStringLiteral("Orvane")});
+        QCOMPARE(guard.icons().value(0), QMessageBox::NoIcon);
+        QCOMPARE(guard.buttonCounts().value(0), 1);
+    }
+
+    void quitClosesTheWindow() {
+        QTest::mouseClick(find<QToolButton>("Command1"), Qt::LeftButton);
+        QVERIFY(!window_->isVisible());
+    }
+};
+
+}  // namespace orvane::testing
+
+QTEST_MAIN(orvane::testing::CalculatorWindowTest)
+#include "test_calculator_window.moc"

@@ -1,0 +1,340 @@
+// The controls of the calculator window, placed as designed in twips.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSvgWidget>
+#include <QToolButton>
+#include <optional>
+
+#include "ui/calculator_window.h"
+#include "ui/frame_box.h"
+#include "ui/texts/marker_texts.h"
+#include "ui/widget_style.h"
+
+namespace orvane::ui {
+
+namespace {
+
+constexpr Rgb kWindowGrey{192, 192, 192};
+constexpr Rgb kValueBlue{0, 0, 192};
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+// Block frames carry bold dark-red captions, result frames bold navy ones.
+constexpr Rgb kBlockCaption{192, 0, 0};
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = place(new QLabel(parent), name, geometry);
+    label->setFont(windowFont(8.25, bold));
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);  // captions are shown as they are, never as markup
+    return label;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QRect& geometry,
+                     std::optional<Rgb> boldCaption = std::nullopt) {
+    auto* frame = place(new FrameBox(parent), name, geometry);
+    frame->setFont(windowFont(8.25, boldCaption.has_value()));
+    if (boldCaption) frame->setTitleColour(toQColor(*boldCaption));
+    return frame;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
+                       bool centred = false) {
+    auto* box = place(new QLineEdit(parent), name, geometry);
+    box->setFont(windowFont(8.25, bold));
+    if (centred) box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QScrollBar* makeScrollBar(QWidget* parent, const char* name, const QRect& geometry,
+                          const ScrollBarState& state) {
+    auto* bar = place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
+    bar->setRange(state.minimum, state.maximum);
+    bar->setValue(state.value);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    // The box is written when the thumb is released, not while it is dragged.
+    bar->setTracking(false);
+    return bar;
+}
+
+QWidget* makePicture(QWidget* parent, const char* name, const QRect& geometry,
+                     const char* resource) {
+    return place(new QSvgWidget(QString::fromLatin1(resource), parent), name, geometry);
+}
+
+QLabel* makeResultLabel(QWidget* parent, const char* name, const QRect& geometry,
+                        double pointSize = 8.25) {
+    QLabel* label = makeLabel(parent, name, geometry, true, Qt::AlignCenter);
+    label->setFont(windowFont(pointSize, true));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    setColours(label, kNormalBack, kNormalFore);
+    return label;
+}
+
+QLabel* makeValueLabel(QWidget* parent, const char* name, const QRect& geometry, Rgb fore,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    QLabel* label = makeLabel(parent, name, geometry, true, alignment);
+    setColours(label, kWindowGrey, fore);
+    return label;
+}
+
+QToolButton* makeButton(QWidget* parent, const char* name, const QRect& geometry, const char* icon,
+                        bool bold = false) {
+    auto* button = place(new QToolButton(parent), name, geometry);
+    button->setFont(windowFont(8.25, bold));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(24, 24));  // leaves room for a two-line caption
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+}  // namespace
+
+void CalculatorWindow::buildLayout() {
+    setObjectName(QStringLiteral("Form12"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    setFont(windowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(kWindowGrey));
+    palette.setColor(QPalette::Button, toQColor(kWindowGrey));
+    setPalette(palette);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form12Client"));
+    client->setFixedSize(fromTwips(9870), fromTwips(6570));
+    setCentralWidget(client);
+
+    buildPatientRow(client);
+    buildRiskBlocks(client);
+    buildMarkerBlock(client);
+    buildMenus();
+    // The window keeps its designed size: the client area below the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalculatorWindow::buildPatientRow(QWidget* client) {
+    using T = TextBoxId;
+    makeLabel(client, "Label12", twipsRect(120, 240, 1815, 255), true);
+    textBoxes_[slot(T::TxtDateNaiss)] =
+        makeTextBox(client, "TxtDateNaiss", twipsRect(1800, 240, 1095, 285));
+    makeLabel(client, "Label11", twipsRect(3120, 240, 615, 255));
+    textBoxes_[slot(T::TxtAgeMat)] =
+        makeTextBox(client, "TxtAgeMat", twipsRect(3840, 240, 495, 285), true, true);
+    scrollBars_[slot(ScrollBarId::ScrAgeMat)] =
+        makeScrollBar(client, "ScrAgeMat", twipsRect(4320, 240, 495, 285),
+                      form_.scrollBar(ScrollBarId::ScrAgeMat));
+    makeLabel(client, "Label13", twipsRect(5040, 240, 1335, 255), true);
+    textBoxes_[slot(T::TxtDatEcho)] =
+        makeTextBox(client, "TxtDatEcho", twipsRect(6480, 240, 1095, 285));
+    check1_ = place(new QCheckBox(client), "Check1", twipsRect(8040, 240, 1575, 375));
+    check1_->setFont(windowFont(8.25, true));
+}
+
+void CalculatorWindow::buildRiskBlocks(QWidget* client) {
+    QGroupBox* frame16 = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
+    buildAgeBlock(makeFrame(frame16, "Frame1", twipsRect(120, 240, 3855, 975), kBlockCaption));
+    buildSerumBlock(makeFrame(frame16, "Frame3", twipsRect(120, 1200, 3855, 1815), kBlockCaption));
+    buildNuchalBlock(makeFrame(frame16, "Frame2", twipsRect(4080, 240, 5535, 2775), kBlockCaption));
+    buildIntegratedBlock(
+        makeFrame(frame16, "Frame4", twipsRect(120, 3120, 7095, 975), kBlockCaption));
+    cmdCalcule_ = makeButton(frame16, "CmdCalcule", twipsRect(7320, 3240, 1215, 855),
+                             ":/icons/calcule.svg", true);
+    cmdEfface_ = makeButton(frame16, "CmdEfface", twipsRect(8640, 3240, 975, 855),
+                            ":/icons/nouvelle_patiente.svg");
+}
+
+void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
+    QGroupBox* frame12 = frames_[slot(FrameId::Frame12)] =
+        makeFrame(block, "Frame12", twipsRect(120, 240, 1935, 615), kNavy);
+    labels_[slot(LabelId::LblAge)] =
+        makeResultLabel(frame12, "LblAge", twipsRect(240, 240, 1095, 285));
+    QGroupBox* frame11 = frames_[slot(FrameId::Frame11)] =
+        makeFrame(block, "Frame11", twipsRect(2160, 240, 1575, 615), kNavy);
+    labels_[slot(LabelId::LblAgeT)] =
+        makeResultLabel(frame11, "LblAgeT", twipsRect(240, 240, 1095, 285));
+    pictures_[slot(PictureId::ImgAge)] =
+        makePicture(block, "ImgAge", twipsRect(2400, 165, 1335, 750), ":/pictures/age.svg");
+}
+
+void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
+    makeLabel(block, "Label3", twipsRect(720, 240, 2295, 255), true);
+    QLabel* label4 = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
+    label4->setFont(windowFont(9.75));
+    label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label4->setIndent(2);
+    setColours(label4, kWhite, kBlack);
+    label4->setText(QStringLiteral("1/"));
+    // The serum box lies over the right part of "1/": the entry reads 1/N.
+    QLineEdit* serum = makeTextBox(block, "TxtRiskSero", twipsRect(960, 510, 975, 250));
+    serum->setFont(windowFont(9.75));
+    serum->setFrame(false);
+    textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
+    scrollBars_[slot(ScrollBarId::ScrRSero)] = makeScrollBar(
+        block, "ScrRSero", twipsRect(1920, 480, 1095, 330), form_.scrollBar(ScrollBarId::ScrRSero));
+    QGroupBox* frame6 = frames_[slot(FrameId::Frame6)] =
+        makeFrame(block, "Frame6", twipsRect(240, 960, 1935, 615), kNavy);
+    labels_[slot(LabelId::LblRiskSero)] =
+        makeResultLabel(frame6, "LblRiskSero", twipsRect(240, 240, 1095, 285));
+    QGroupBox* frame5 = frames_[slot(FrameId::Frame5)] =
+        makeFrame(block, "Frame5", twipsRect(2160, 960, 1575, 615), kNavy);
+    labels_[slot(LabelId::LblRiskSeroT)] =
+        makeResultLabel(frame5, "LblRiskSeroT", twipsRect(240, 240, 1095, 285));
+    pictures_[slot(PictureId::ImgSero)] =
+        makePicture(block, "ImgSero", twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
+}
+
+void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
+    makeLabel(block, "Label14", twipsRect(120, 360, 495, 255), true);
+    textBoxes_[slot(TextBoxId::TxtLCC)] =
+        makeTextBox(block, "TxtLCC", twipsRect(600, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrLCC)] = makeScrollBar(
+        block, "ScrLCC", twipsRect(1080, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrLCC));
+    makeLabel(block, "Label16", twipsRect(1800, 360, 1215, 255), true);
+    textBoxes_[slot(TextBoxId::TxtNC)] =
+        makeTextBox(block, "TxtNC", twipsRect(3000, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrCN)] = makeScrollBar(
+        block, "ScrCN", twipsRect(3480, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrCN));
+    labels_[slot(LabelId::LblAgeGesta)] =
+        makeValueLabel(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
+                       Qt::AlignHCenter | Qt::AlignTop);
+
+    QGroupBox* frame13 = frames_[slot(FrameId::Frame13)] =
+        makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
+    makeLabel(frame13, "Label17", twipsRect(120, 240, 2055, 255));
+    labels_[slot(LabelId::LblMedCn)] =
+        makeValueLabel(frame13, "LblMedCn", twipsRect(2400, 315, 975, 285), kValueBlue);
+    QLabel* label5 = makeLabel(frame13, "Label5", twipsRect(120, 460, 2055, 255), false,
+                               Qt::AlignHCenter | Qt::AlignTop);
+    QPalette red = label5->palette();
+    red.setColor(QPalette::WindowText, toQColor(kRed));
+    label5->setPalette(red);
+    makeLabel(frame13, "Label18", twipsRect(120, 720, 2175, 255));
+    labels_[slot(LabelId::LblMultMed)] =
+        makeValueLabel(frame13, "LblMultMed", twipsRect(2400, 720, 975, 285), kValueBlue);
+    makeLabel(frame13, "Label10", twipsRect(120, 1080, 1335, 255));
+    labels_[slot(LabelId::LblRisqRelatif)] =
+        makeValueLabel(frame13, "LblRisqRelatif", twipsRect(2400, 1080, 975, 285), kValueBlue);
+    makeLabel(frame13, "Label19", twipsRect(120, 1440, 2055, 255));
+    labels_[slot(LabelId::LblRapVrai)] =
+        makeValueLabel(frame13, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
+
+    QGroupBox* frame8 = frames_[slot(FrameId::Frame8)] =
+        makeFrame(block, "Frame8", twipsRect(3720, 840, 1695, 735), kNavy);
+    labels_[slot(LabelId::LblRCN)] =
+        makeResultLabel(frame8, "LblRCN", twipsRect(120, 300, 1095, 285));
+    QGroupBox* frame7 = frames_[slot(FrameId::Frame7)] =
+        makeFrame(block, "Frame7", twipsRect(3720, 1920, 1695, 735), kNavy);
+    labels_[slot(LabelId::LblRCNT)] =
+        makeResultLabel(frame7, "LblRCNT", twipsRect(120, 300, 1095, 285));
+    pictures_[slot(PictureId::ImgCN)] =
+        makePicture(block, "ImgCN", twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
+}
+
+void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
+    QGroupBox* frame10 = frames_[slot(FrameId::Frame10)] =
+        makeFrame(block, "Frame10", twipsRect(120, 240, 3375, 615), kNavy);
+    labels_[slot(LabelId::LblRiskInt)] =
+        makeResultLabel(frame10, "LblRiskInt", twipsRect(1440, 240, 1095, 285), 9.75);
+    QGroupBox* frame9 = frames_[slot(FrameId::Frame9)] =
+        makeFrame(block, "Frame9", twipsRect(4080, 240, 2295, 615), kNavy);
+    labels_[slot(LabelId::LblRiskIntT)] =
+        makeResultLabel(frame9, "LblRiskIntT", twipsRect(720, 240, 1095, 285), 9.75);
+    pictures_[slot(PictureId::ImgInt)] =
+        makePicture(block, "ImgInt", twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
+}
+
+void CalculatorWindow::buildMarkerBlock(QWidget* client) {
+    QGroupBox* frame14 =
+        makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
+    list1_ = place(new QListWidget(frame14), "List1", twipsRect(120, 240, 3135, 960));
+    list1_->setFont(windowFont());
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
+    for (const texts::MarkerTexts& marker : texts::markerTexts()) {
+        auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    labels_[slot(LabelId::LblCoef)] =
+        makeValueLabel(frame14, "LblCoef", twipsRect(120, 1200, 3015, 225), kValueBlue,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* signes = makeLabel(frame14, "LblSignes", twipsRect(3480, 240, 3975, 615), false,
+                               Qt::AlignHCenter | Qt::AlignTop);
+    signes->setWordWrap(true);  // an explanation runs over two or three lines
+    labels_[slot(LabelId::LblSignes)] = signes;
+    pictures_[slot(PictureId::ImgEchoMorph)] = makePicture(
+        frame14, "ImgEchoMorph", twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
+    QGroupBox* frame15 = frames_[slot(FrameId::Frame15)] =
+        makeFrame(frame14, "Frame15", twipsRect(3480, 870, 3975, 495), Rgb{});
+    makeLabel(frame15, "Label1", twipsRect(120, 200, 1695, 255), false,
+              Qt::AlignHCenter | Qt::AlignTop);
+    labels_[slot(LabelId::LblRiskEcho)] =
+        makeResultLabel(frame15, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
+
+    QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
+    labels_[slot(LabelId::LblRGlobal)] = global;
+    makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
+    command1_ =
+        makeButton(client, "Command1", twipsRect(7750, 5640, 2055, 855), ":/icons/quitter.svg");
+}
+
+void CalculatorWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(windowFont());
+    const auto add = [bar](const char* name) {
+        QAction* action = bar->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    imprimer_ = add("Imprimer");
+    entete_ = add("Entete");
+    aide_ = add("Aide");
+    apropos_ = add("Apropos");
+}
+
+void CalculatorWindow::setFocusOrder() {
+    using T = TextBoxId;
+    const auto box = [this](T id) { return textBoxes_[slot(id)]; };
+    const auto bar = [this](ScrollBarId id) { return scrollBars_[slot(id)]; };
+    const std::array<QWidget*, 15> order{box(T::TxtDateNaiss),
+                                         box(T::TxtDatEcho),
+                                         box(T::TxtAgeMat),
+                                         command1_,
+                                         bar(ScrollBarId::ScrAgeMat),
+                                         check1_,
+                                         list1_,
+                                         bar(ScrollBarId::ScrRSero),
+                                         box(T::TxtRiskSero),
+                                         bar(ScrollBarId::ScrCN),
+                                         bar(ScrollBarId::ScrLCC),
+                                         box(T::TxtNC),
+                                         box(T::TxtLCC),
+                                         cmdEfface_,
+                                         cmdCalcule_};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,205 @@
+#include "ui/calculator_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <utility>
+
+#include "ui/message_box.h"
+#include "ui/texts/captions.h"
+#include "ui/widget_style.h"
+
+namespace orvane::ui {
+
+namespace {
+
+// A caption too wide for its button goes on two lines, as the classic
+// buttons wrap it ("Nouvelle" over "Patiente").
+QString fitToButton(const QAbstractButton& button, QString caption) {
+    const QFontMetrics metrics(button.font());
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    if (metrics.horizontalAdvance(shown) <= button.width() - 6) return caption;
+    const auto blank = caption.indexOf(QLatin1Char(' '));
+    if (blank >= 0) caption[blank] = QLatin1Char('\n');
+    return caption;
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today, QWidget* parent)
+    : QMainWindow(parent), form_(locale, *this, std::move(today)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildLayout();
+    LIBELLES_PRINCIPAL();
+    setFocusOrder();
+    connectEvents();
+    render();
+    textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus();
+}
+
+void CalculatorWindow::LIBELLES_PRINCIPAL() {
+    for (const texts::ControlCaption& entry : texts::calculatorCaptions()) {
+        const QString name = toQString(entry.control);
+        const QString caption = toQString(entry.caption);
+        if (name == objectName()) {
+            setWindowTitle(caption);
+        } else if (auto* action = findChild<QAction*>(name)) {
+            action->setText(caption);
+        } else if (auto* frame = findChild<QGroupBox*>(name)) {
+            frame->setTitle(caption);
+        } else if (auto* button = findChild<QAbstractButton*>(name)) {
+            button->setText(fitToButton(*button, caption));
+        } else if (auto* label = findChild<QLabel*>(name)) {
+            label->setText(caption);
+        }
+    }
+}
+
+void CalculatorWindow::connectEvents() {
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        const auto id = static_cast<TextBoxId>(i);
+        // Only the user's edits reach the form: render() writes the widgets
+        // with setText, which does not emit textEdited.
+        connect(textBoxes_[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this,
+                [this, id](const QString& text) {
+                    form_.setText(id, text.toStdString());
+                    render();
+                });
+    }
+    textBoxes_[slot(TextBoxId::TxtNC)]->installEventFilter(this);
+
+    for (int i = 0; i < kScrollBarCount; ++i) {
+        const auto id = static_cast<ScrollBarId>(i);
+        connect(scrollBars_[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this,
+                [this, id](int value) {
+                    form_.moveScrollBar(id, value);
+                    render();
+                });
+    }
+
+    connect(check1_, &QCheckBox::stateChanged, this, [this](int state) {
+        form_.setCheck1(state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2);
+    });
+
+    connect(list1_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        form_.List1_ItemCheck(list1_->row(item), item->checkState() != Qt::Unchecked);
+        render();
+    });
+    const auto click = [this](int row) {
+        if (row < 0) return;
+        form_.List1_Click(row);
+        render();
+    };
+    connect(list1_, &QListWidget::currentRowChanged, this, click);
+    connect(list1_, &QListWidget::itemClicked, this,
+            [this, click](QListWidgetItem* item) { click(list1_->row(item)); });
+
+    connect(cmdCalcule_, &QToolButton::clicked, this, [this] {
+        form_.CmdCalcule_Click();
+        render();
+    });
+    connect(cmdEfface_, &QToolButton::clicked, this, [this] {
+        form_.CmdEfface_Click();
+        render();
+    });
+    connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks "Calcule", or the button that has the focus, and Escape
+    // clicks "Nouvelle Patiente", from any control: the controls leave
+    // these keys to their window.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+            (focused != nullptr ? focused : cmdCalcule_)->click();
+            break;
+        }
+        case Qt::Key_Escape:
+            cmdEfface_->click();
+            break;
+        default:
+            QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* nuchal = textBoxes_[slot(TextBoxId::TxtNC)];
+    if (watched == nuchal && event->type() == QEvent::KeyPress) {
+        // Only a typed full stop is rewritten; a pasted one is not a key press.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() == QStringLiteral(".")) {
+            nuchal->insert(QString(QLatin1Char(form_.TxtNC_KeyPress('.'))));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CalculatorWindow::render() {
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        QLineEdit* box = textBoxes_[static_cast<std::size_t>(i)];
+        const QString text = QString::fromStdString(form_.text(static_cast<TextBoxId>(i)));
+        if (box->text() != text) box->setText(text);
+    }
+    for (int i = 0; i < kLabelCount; ++i) {
+        const auto id = static_cast<LabelId>(i);
+        const LabelState& state = form_.label(id);
+        QLabel* label = labels_[static_cast<std::size_t>(i)];
+        QString caption = QString::fromStdString(state.caption);
+        caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (label->text() != caption) label->setText(caption);
+        label->setVisible(state.visible);
+        if (isResultLabel(id)) setColours(label, state.back, state.fore);
+    }
+    for (int i = 0; i < kFrameCount; ++i) {
+        const FrameState& state = form_.frame(static_cast<FrameId>(i));
+        QGroupBox* frame = frames_[static_cast<std::size_t>(i)];
+        const QString caption = QString::fromStdString(state.caption);
+        if (frame->title() != caption) frame->setTitle(caption);
+        frame->setVisible(state.visible);
+    }
+    for (int i = 0; i < kPictureCount; ++i) {
+        pictures_[static_cast<std::size_t>(i)]->setVisible(
+            form_.pictureVisible(static_cast<PictureId>(i)));
+    }
+    {
+        const QSignalBlocker blocker(check1_);
+        check1_->setCheckState(form_.check1() == 0   ? Qt::Unchecked
+                               : form_.check1() == 1 ? Qt::Checked
+                                                     : Qt::PartiallyChecked);
+    }
+    const QSignalBlocker blocker(list1_);
+    for (int row = 0; row < list1_->count(); ++row) {
+        list1_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CalculatorWindow::showMessage(texts::Message message) {
+    render();  // the practitioner sees what the calculation has reached so far
+    showMessageBox(this, toQString(texts::messageText(message)));
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,93 @@
+#pragma once
+
+// Form12, the calculator window, drawn over the toolkit-free CalculatorForm.
+//
+// One event, end to end: the user clicks the right arrow of ScrLCC ->
+// QScrollBar::valueChanged(61) -> form_.moveScrollBar(ScrLCC, 61), which
+// writes "61" into TxtLCC and, through its change behaviour, the dating
+// into LblAgeGesta -> render() copies the form's texts, captions, colours
+// and visibilities back onto the widgets. Widgets never compute anything;
+// render() never raises an event back into the form (signals are blocked
+// or only user-edit signals are connected).
+//
+// Messages of the calculation arrive through MessageSink::showMessage in
+// the middle of a calculation: the window first draws the state reached so
+// far, then shows the modal box; the calculation resumes when it closes.
+
+#include <QMainWindow>
+#include <array>
+
+#include "model/calculator_form.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+class QToolButton;
+
+namespace orvane::ui {
+
+class CalculatorWindow : public QMainWindow, private MessageSink {
+    Q_OBJECT
+
+public:
+    CalculatorWindow(Locale locale, TodayFunction today, QWidget* parent = nullptr);
+
+    const CalculatorForm& form() const { return form_; }
+
+    // The four menu items, for the windows and commands that hang off them.
+    QAction* imprimerAction() const { return imprimer_; }
+    QAction* enteteAction() const { return entete_; }
+    QAction* aideAction() const { return aide_; }
+    QAction* aproposAction() const { return apropos_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildPatientRow(QWidget* client);
+    void buildRiskBlocks(QWidget* client);
+    void buildAgeBlock(QGroupBox* block);
+    void buildSerumBlock(QGroupBox* block);
+    void buildNuchalBlock(QGroupBox* block);
+    void buildIntegratedBlock(QGroupBox* block);
+    void buildMarkerBlock(QWidget* client);
+    void buildMenus();
+    void setFocusOrder();
+    void LIBELLES_PRINCIPAL();
+    void connectEvents();
+
+    template <typename Id>
+    static constexpr std::size_t slot(Id id) {
+        return static_cast<std::size_t>(id);
+    }
+
+    void render();
+    void showMessage(texts::Message message) override;
+
+    CalculatorForm form_;
+
+    std::array<QLineEdit*, kTextBoxCount> textBoxes_{};
+    std::array<QLabel*, kLabelCount> labels_{};
+    std::array<QGroupBox*, kFrameCount> frames_{};
+    std::array<QWidget*, kPictureCount> pictures_{};
+    std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
+    QCheckBox* check1_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QToolButton* cmdCalcule_ = nullptr;
+    QToolButton* cmdEfface_ = nullptr;
+    QToolButton* command1_ = nullptr;
+    QAction* imprimer_ = nullptr;
+    QAction* entete_ = nullptr;
+    QAction* aide_ = nullptr;
+    QAction* apropos_ = nullptr;
+    bool centred_ = false;
+};
+
+}  // namespace orvane::ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvane::ui {
+
+// The program's message box: modal, titled with the application title,
+// one OK button and no icon. Returns when the practitioner closes it.
+void showMessageBox(QWidget* parent, const QString& text);
+
+}  // namespace orvane::ui
