@@ -2,11 +2,13 @@
 // environment setting of its own; its only configuration is options.txt.
 
 #include <QApplication>
+#include <memory>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "ui/calculator_window.h"
+#include "settings/settings_session.h"
 #include "ui/qt_locale.h"
 
 int main(int argc, char* argv[]) {
@@ -21,8 +23,11 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtFrench);
     }
 
+    auto settings = std::make_shared<orvane::SettingsSession>(
+        orvane::OptionsLocation::forProgramFolder(
+            QCoreApplication::applicationDirPath().toStdString()));
     auto* window = new orvane::ui::CalculatorWindow(orvane::ui::localeFrom(QLocale::system()),
-                                                    orvane::ui::systemToday());
+                                                    orvane::ui::systemToday(), settings);
     window->show();
     return QApplication::exec();
 }

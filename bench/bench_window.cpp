@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -12,13 +13,20 @@
 
 namespace {
 
+std::shared_ptr<orvane::SettingsSession> settingsIn(const QTemporaryDir& folder) {
+    return std::make_shared<orvane::SettingsSession>(
+        orvane::OptionsLocation(folder.path().toStdString(), true, {}));
+}
+
 orvane::Date fixedToday() {
     return orvane::Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
 }
 
 void BM_WindowShown(benchmark::State& state) {
+    const QTemporaryDir folder;
     for (auto _ : state) {
-        orvane::ui::CalculatorWindow window(orvane::Locale::french(), fixedToday);
+        orvane::ui::CalculatorWindow window(orvane::Locale::french(), fixedToday,
+                                            settingsIn(folder));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         QApplication::processEvents();
@@ -28,7 +36,8 @@ void BM_WindowShown(benchmark::State& state) {
 BENCHMARK(BM_WindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_CalculeClick(benchmark::State& state) {
-    orvane::ui::CalculatorWindow window(orvane::Locale::french(), fixedToday);
+    const QTemporaryDir folder;
+    orvane::ui::CalculatorWindow window(orvane::Locale::french(), fixedToday, settingsIn(folder));
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/message_box.h"
+#include "ui/settings_window.h"
 #include "ui/texts/captions.h"
 #include "ui/widget_style.h"
 
@@ -36,8 +37,9 @@ QString fitToButton(const QAbstractButton& button, QString caption) {
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today, QWidget* parent)
-    : QMainWindow(parent), form_(locale, *this, std::move(today)) {
+CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
+                                   std::shared_ptr<SettingsSession> settings, QWidget* parent)
+    : QMainWindow(parent), form_(locale, *this, std::move(today)), settings_(std::move(settings)) {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     LIBELLES_PRINCIPAL();
@@ -113,6 +115,8 @@ void CalculatorWindow::connectEvents() {
         render();
     });
     connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+    connect(entete_, &QAction::triggered, this,
+            [this] { openSettingsWindow(settings_, settingsWindow_); });
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {

@@ -15,9 +15,12 @@
 // far, then shows the modal box; the calculation resumes when it closes.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <memory>
 
 #include "model/calculator_form.h"
+#include "settings/settings_session.h"
 
 class QAction;
 class QCheckBox;
@@ -30,11 +33,16 @@ class QToolButton;
 
 namespace orvane::ui {
 
+class SettingsWindow;
+
 class CalculatorWindow : public QMainWindow, private MessageSink {
     Q_OBJECT
 
 public:
-    CalculatorWindow(Locale locale, TodayFunction today, QWidget* parent = nullptr);
+    // The practitioner's settings are shared with the settings window, which
+    // may stay open after this window has closed.
+    CalculatorWindow(Locale locale, TodayFunction today,
+                     std::shared_ptr<SettingsSession> settings, QWidget* parent = nullptr);
 
     const CalculatorForm& form() const { return form_; }
 
@@ -72,6 +80,8 @@ private:
     void showMessage(texts::Message message) override;
 
     CalculatorForm form_;
+    std::shared_ptr<SettingsSession> settings_;
+    QPointer<SettingsWindow> settingsWindow_;
 
     std::array<QLineEdit*, kTextBoxCount> textBoxes_{};
     std::array<QLabel*, kLabelCount> labels_{};

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSvgWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -31,6 +32,7 @@ class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir folder_;  // the program folder, for options.txt
     std::unique_ptr<ui::CalculatorWindow> window_;
 
     template <typename Widget>
@@ -52,7 +54,9 @@ private:
 
 private slots:
     void init() {
-        window_ = std::make_unique<ui::CalculatorWindow>(Locale::french(), testToday);
+        auto settings = std::make_shared<SettingsSession>(
+            OptionsLocation(folder_.path().toStdString(), true, {}));
+        window_ = std::make_unique<ui::CalculatorWindow>(Locale::french(), testToday, settings);
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

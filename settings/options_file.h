@@ -1,0 +1,66 @@
+#pragma once
+
+// The options file "options.txt": the practitioner's settings as one line of
+// eleven double-quoted fields separated by single commas, in the order of
+// SettingsField, ended by CR LF, in Windows-1252. A record with every header
+// field empty and the threshold 200 is exactly these 37 bytes:
+//   "","","","","","","","","","","200" CR LF
+//
+// Files written by earlier versions or other installations must read back
+// the same way, so reading is lenient where writing is strict:
+// - each non-blank line is one record; the last record of the file wins;
+//   line ends are CR LF, LF or CR, and the last line may lack one;
+// - a field is the text between double quotes (commas and spaces included),
+//   or, without quotes, the text up to the next comma with surrounding blanks
+//   dropped (the threshold is often written as a bare number);
+// - a field that cannot be read (an unclosed or stray quote, text after the
+//   closing quote, control bytes) keeps the value it had, and so does a
+//   field the line lacks: a malformed file never loses a readable field and
+//   never stops the program.
+// Writing refuses, with a message naming the field, what the next reading
+// could not give back: a double quote, a line break or other control
+// character, a character with no Windows-1252 byte.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/practitioner_settings.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kOptionsFileName = "options.txt";
+
+struct OptionsWriteResult {
+    enum class Status {
+        Written,
+        Refused,  // a field holds text the file cannot keep; nothing was written
+        Failed,   // the system refused the write; the old file is unchanged
+    };
+    Status status = Status::Written;
+    std::string message;                 // French, for a message box; empty when written
+    std::optional<SettingsField> field;  // the field at fault when refused
+
+    bool ok() const { return status == Status::Written; }
+};
+
+// The record of the options file in `folder`: the initial values, overwritten
+// by the file's records. A missing, unreadable or empty file gives the
+// initial values.
+PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
+
+// Replaces the options file in `folder` with `record`. The folder must exist.
+OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
+                                 const PractitionerSettings& record);
+
+// The same on bytes, without the file.
+PractitionerSettings readOptionsBytes(std::string_view bytes);
+// The bytes of the file, or a refusal (bytes then empty).
+struct OptionsBytes {
+    std::string bytes;
+    OptionsWriteResult refusal;  // ok() when the bytes are complete
+};
+OptionsBytes writeOptionsBytes(const PractitionerSettings& record);
+
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#include "settings/settings_session.h"
+
+#include "ui/texts/settings_texts.h"
+
+namespace orvane {
+
+SettingsSession::SettingsSession(OptionsLocation location) : location_(std::move(location)) {}
+
+SettingsSession::State SettingsSession::state() const {
+    if (!record_) return State::NotLoaded;
+    return shown_ ? State::LoadedShown : State::LoadedHidden;
+}
+
+void SettingsSession::load() { record_ = LIT_OPTIONS(location_.folders().read); }
+
+void SettingsSession::show() {
+    if (!record_) load();
+    shown_ = true;
+}
+
+const PractitionerSettings& SettingsSession::current() {
+    if (!record_) load();
+    return *record_;
+}
+
+void SettingsSession::setField(SettingsField which, std::string text) {
+    if (shown_) field(*record_, which) = std::move(text);
+}
+
+void SettingsSession::Annuler_Click() {
+    if (!shown_) return;
+    for (int i = 0; i < kHeaderFieldCount; ++i) field(*record_, SettingsField(i)).clear();
+}
+
+OptionsWriteResult SettingsSession::Enregistre_Click() {
+    if (!shown_) return {};
+    const std::filesystem::path folder = location_.folders().write;
+    // The per-user folder may not exist before the first save; the program
+    // folder always does, and is never created here.
+    if (folder != location_.programFolder()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            return {OptionsWriteResult::Status::Failed,
+                    texts::writeFailedMessage((folder / kOptionsFileName).string(), error),
+                    std::nullopt};
+        }
+    }
+    OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_);
+    if (result.ok()) unload();
+    return result;
+}
+
+void SettingsSession::unload() {
+    record_.reset();
+    shown_ = false;
+}
+
+std::filesystem::path SettingsSession::optionsFile() const {
+    return location_.folders().write / kOptionsFileName;
+}
+
+}  // namespace orvane

@@ -1,0 +1,72 @@
+#pragma once
+
+// The settings window Form5 without a window: its load state and the
+// practitioner's record it holds while loaded.
+//
+// The record exists only while the window is loaded, shown or hidden, and it
+// is what the boxes show, unsaved edits included. Loading always reads the
+// options file; showing a window that is already loaded does not. The letter
+// asks for current(), which loads the record hidden when needed; it then
+// stays in memory, as a hidden window would, until the window is opened and
+// unloaded. A hidden record is only data: it needs no widget, so it can never
+// keep the program running once the main window has closed.
+//
+// One event, end to end: "&Options" -> the window opened on this session
+// calls show(), which reads the file only if not loaded -> each keystroke in
+// a box calls setField() -> "Enregistrer Quitter" calls
+// Enregistre_Click(), which writes the file and unloads on success, or keeps
+// the window and its edits and returns the message to show.
+
+#include <optional>
+
+#include "settings/options_file.h"
+#include "settings/options_location.h"
+#include "settings/practitioner_settings.h"
+
+namespace orvane {
+
+class SettingsSession {
+public:
+    enum class State { NotLoaded, LoadedHidden, LoadedShown };
+
+    explicit SettingsSession(OptionsLocation location);
+
+    State state() const;
+    bool isLoaded() const { return record_.has_value(); }
+
+    // The "&Options" command: loads (reading the file) unless already loaded,
+    // then counts as shown.
+    void show();
+
+    // The record the letter uses: the loaded one, edits included, or one
+    // loaded hidden from the file.
+    const PractitionerSettings& current();
+
+    // The loaded record; only while loaded.
+    const PractitionerSettings& record() const { return *record_; }
+
+    // The events of the shown window. Each is ignored while it is not shown,
+    // since no box or button exists then.
+    void setField(SettingsField which, std::string text);
+    // "Effacer": empties the ten header fields; the threshold stays.
+    void Annuler_Click();
+    // "Enregistrer Quitter": writes the file, then unloads. On a refusal or a
+    // failure nothing is unloaded and the result carries the message.
+    OptionsWriteResult Enregistre_Click();
+    // "Quitter" and the close box: unload without writing.
+    void Quitte_Click() { unload(); }
+    void unload();
+
+    // Where the next save goes.
+    std::filesystem::path optionsFile() const;
+    const OptionsLocation& location() const { return location_; }
+
+private:
+    void load();
+
+    OptionsLocation location_;
+    std::optional<PractitionerSettings> record_;
+    bool shown_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,362 @@
+// The settings window through its real widgets, offscreen, on an options
+// file in a temporary folder. The file format and the load rules are tested
+// on the session; here the window's side: its controls as designed, the
+// buttons, and that the boxes and the session's record never disagree.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "modal_guard.h"
+#include "ui/settings_window.h"
+
+namespace orvane::testing {
+
+namespace {
+
+const QByteArray kMartinLine =
+    "\"Dr\",\"MARTIN\",\"Jean\",\"\",\"\",\"\",\"\",\"Lyon\",\"\",\"\",\"250\"\r\n";
+const QByteArray kDurandLine =
+    "\"Pr\",\"DURAND\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"100\"\r\n";
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::shared_ptr<SettingsSession> session_;
+    QPointer<ui::SettingsWindow> window_;
+    std::unique_ptr<ModalGuard> guard_;
+    int expectedBoxes_ = 0;
+
+    QString optionsPath() const { return folder_->filePath(QStringLiteral("options.txt")); }
+    QByteArray fileBytes() const {
+        QFile file(optionsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    void writeFile(const QByteArray& bytes) const {
+        QFile file(optionsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void useFolder(const QString& path) {
+        session_ = std::make_shared<SettingsSession>(
+            OptionsLocation(std::filesystem::path(path.toStdString()), true, {}));
+    }
+
+    ui::SettingsWindow& window() const {
+        ui::SettingsWindow* open = window_.data();
+        if (open == nullptr) qFatal("the settings window is not open");
+        return *open;
+    }
+    void openWindow() {
+        ui::openSettingsWindow(session_, window_);
+        QVERIFY(window_ != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+    template <typename Widget>
+    Widget* find(const char* name) const {
+        auto* widget = window().findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no control named %s", name);
+        return widget;
+    }
+    QString text(const char* box) const {
+        if (auto* combo = window().findChild<QComboBox*>(QString::fromLatin1(box))) {
+            return combo->currentText();
+        }
+        return find<QLineEdit>(box)->text();
+    }
+    void typeInto(const char* name, const QString& typed) {
+        QWidget* control = find<QWidget>(name);
+        control->setFocus();
+        QLineEdit* box = qobject_cast<QLineEdit*>(control);
+        if (box == nullptr) box = qobject_cast<QComboBox*>(control)->lineEdit();
+        box->selectAll();
+        // keyClicks takes only ASCII; other letters arrive as the text of a key.
+        for (const QChar c : typed) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(box, static_cast<char>(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+    QString current(std::string PractitionerSettings::*member) const {
+        return QString::fromStdString(session_->current().*member);
+    }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    // Closing deletes the window later, from the event loop.
+    void expectUnloaded() {
+        QTRY_VERIFY(window_.isNull());
+        QCOMPARE(session_->state(), SettingsSession::State::NotLoaded);
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        writeFile(kMartinLine);
+        useFolder(folder_->path());
+        guard_ = std::make_unique<ModalGuard>();
+        expectedBoxes_ = 0;
+    }
+
+    void cleanup() {
+        if (!window_.isNull()) delete window_.data();
+        QCOMPARE(guard_->texts().size(), expectedBoxes_);
+        guard_.reset();
+    }
+
+    void controlsAsDesigned_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        const auto row = [](const char* name, const char* parent, QRect twips, const char* caption,
+                            double points, bool bold) {
+            QTest::newRow(name) << QString::fromLatin1(parent) << twips
+                                << QString::fromUtf8(caption) << points << bold;
+        };
+        row("Label1", "Form5", {120, 120, 735, 255}, "Civilité", 9.75, true);
+        row("Combo1", "Form5", {1080, 120, 1695, 315}, "", 8.25, false);
+        row("Label3", "Form5", {2880, 120, 615, 255}, "NOM", 9.75, true);
+        row("Text1", "Form5", {3720, 120, 2895, 375}, "", 8.25, false);
+        row("Label2", "Form5", {120, 480, 855, 255}, "Prénom", 9.75, true);
+        row("Text2", "Form5", {1080, 480, 1695, 285}, "", 8.25, false);
+        row("Label4", "Form5", {120, 840, 1215, 255}, "Spécialité", 9.75, true);
+        row("Combo2", "Form5", {1800, 840, 2295, 315}, "", 8.25, false);
+        row("Label5", "Form5", {120, 1320, 1575, 255}, "Etablissement", 9.75, true);
+        row("Text3", "Form5", {1800, 1320, 3735, 375}, "", 8.25, false);
+        row("Label6", "Form5", {120, 1920, 1215, 255}, "Adresse 1", 9.75, true);
+        row("Text4", "Form5", {1800, 1920, 3975, 375}, "", 8.25, false);
+        row("Label7", "Form5", {120, 2400, 1215, 255}, "Adresse 2", 9.75, true);
+        row("Text5", "Form5", {1800, 2400, 4095, 375}, "", 8.25, false);
+        row("Label8", "Form5", {120, 3000, 615, 255}, "Ville", 9.75, true);
+        row("Text6", "Form5", {720, 3000, 3015, 375}, "", 8.25, false);
+        row("Label9", "Form5", {3840, 3000, 1455, 255}, "Département", 9.75, true);
+        row("Text7", "Form5", {5280, 3000, 615, 375}, "", 8.25, false);
+        row("Label10", "Form5", {120, 3600, 1215, 255}, "Télephone", 9.75, true);
+        row("Text8", "Form5", {1320, 3600, 1935, 375}, "", 8.25, false);
+        row("Frame1", "Form5", {120, 4200, 6495, 975}, "Seuil pour l'amniocentèse", 8.25, true);
+        row("Label11", "Frame1", {1440, 360, 255, 255}, "1/", 12, false);
+        row("TxtRisqueLim", "Frame1", {1680, 360, 735, 285}, "", 12, false);
+        row("Quitte", "Form5", {120, 5400, 1815, 495}, "Quitter", 9.75, true);
+        row("Annuler", "Form5", {2160, 5400, 2055, 495}, "Effacer", 9.75, true);
+        row("Enregistre", "Form5", {4560, 5400, 2055, 495}, "Enregistrer Quitter", 9.75, true);
+    }
+
+    void controlsAsDesigned() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        openWindow();
+        const QWidget* control = find<QWidget>(QTest::currentDataTag());
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+        if (auto* label = qobject_cast<const QLabel*>(control)) QCOMPARE(label->text(), caption);
+        if (auto* button = qobject_cast<const QPushButton*>(control)) {
+            QCOMPARE(button->text(), caption);
+        }
+        if (auto* frame = qobject_cast<const QGroupBox*>(control))
+            QCOMPARE(frame->title(), caption);
+    }
+
+    void windowAsDesigned() {
+        openWindow();
+        QCOMPARE(window().objectName(), QStringLiteral("Form5"));
+        QCOMPARE(window().windowTitle(), QStringLiteral("En tête et seuil pour l'amniocentèse"));
+        QCOMPARE(window().size(), QSize(451, 409));
+        QVERIFY(window().isWindow());
+        QCOMPARE(window().windowModality(), Qt::NonModal);
+        QVERIFY(window().maximumSize() != window().minimumSize());  // sizeable
+        QCOMPARE(window().palette().color(QPalette::Window), QColor(192, 192, 192));
+        const QRect screen = window().screen()->availableGeometry();
+        QVERIFY((window().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+        for (const char* name : {"Combo1", "Combo2"}) {
+            const auto* combo = find<QComboBox>(name);
+            QVERIFY(combo->isEditable());
+            QCOMPARE(combo->count(), 0);
+        }
+        QVERIFY(!find<QLineEdit>("TxtRisqueLim")->hasFrame());
+        // Loading read the file into the boxes.
+        QCOMPARE(text("Combo1"), QStringLiteral("Dr"));
+        QCOMPARE(text("Text1"), QStringLiteral("MARTIN"));
+        QCOMPARE(text("Text6"), QStringLiteral("Lyon"));
+        QCOMPARE(text("TxtRisqueLim"), QStringLiteral("250"));
+    }
+
+    void focusOrder() {
+        openWindow();
+        const QStringList expected{"Text1",      "Combo1", "Text2",   "Combo2",       "Text3",
+                                   "Text4",      "Text5",  "Text6",   "Text7",        "Text8",
+                                   "Enregistre", "Quitte", "Annuler", "TxtRisqueLim", "Text1"};
+        QStringList seen;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            // The editor inside a combo reports the combo's name.
+            while (focus->objectName().isEmpty() || focus->objectName().startsWith("qt_")) {
+                focus = focus->parentWidget();
+            }
+            seen << focus->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void comboEnterAddsNoItem() {
+        openWindow();
+        typeInto("Combo2", QStringLiteral("Radiologue"));
+        QTest::keyClick(find<QComboBox>("Combo2")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(find<QComboBox>("Combo2")->count(), 0);
+        QCOMPARE(current(&PractitionerSettings::Specialite), QStringLiteral("Radiologue"));
+    }
+
+    void effacerEmptiesTheHeadAndKeepsTheThreshold() {
+        openWindow();
+        typeInto("Text8", QStringLiteral("04 78"));
+        click("Annuler");
+        for (const char* box : {"Combo1", "Text1", "Text2", "Combo2", "Text3", "Text4", "Text5",
+                                "Text6", "Text7", "Text8"}) {
+            QVERIFY2(text(box).isEmpty(), box);
+        }
+        QCOMPARE(text("TxtRisqueLim"), QStringLiteral("250"));
+        QVERIFY(window().isVisible());
+        QCOMPARE(fileBytes(), kMartinLine);
+        QCOMPARE(current(&PractitionerSettings::Nom), QStringLiteral(""));
+    }
+
+    void quitterAndCloseBoxLoseTheEdits() {
+        openWindow();
+        typeInto("Text1", QStringLiteral("DUPONT"));
+        click("Quitte");
+        expectUnloaded();
+        QCOMPARE(fileBytes(), kMartinLine);
+
+        openWindow();
+        QCOMPARE(text("Text1"), QStringLiteral("MARTIN"));
+        typeInto("Text1", QStringLiteral("DUPONT"));
+        window().close();
+        expectUnloaded();
+        QCOMPARE(fileBytes(), kMartinLine);
+    }
+
+    void openingAgainDoesNotReread() {
+        openWindow();
+        ui::SettingsWindow* first = window_;
+        typeInto("Text1", QStringLiteral("DUPONT"));
+        writeFile(kDurandLine);
+        openWindow();
+        QCOMPARE(window_.data(), first);
+        QCOMPARE(text("Text1"), QStringLiteral("DUPONT"));
+    }
+
+    // The letter's record loaded hidden has no window, then shows unread.
+    void hiddenRecordHasNoWindowAndShowsWithoutReread() {
+        QCOMPARE(current(&PractitionerSettings::Nom), QStringLiteral("MARTIN"));
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY(widget->objectName() != QStringLiteral("Form5"));
+        }
+        writeFile(kDurandLine);
+        openWindow();
+        QCOMPARE(text("Text1"), QStringLiteral("MARTIN"));
+        QCOMPARE(text("TxtRisqueLim"), QStringLiteral("250"));
+    }
+
+    void letterSeesUnsavedEdits() {
+        openWindow();
+        typeInto("TxtRisqueLim", QStringLiteral("300"));
+        typeInto("Text6", QStringLiteral("Nîmes"));
+        typeInto("Combo1", QStringLiteral("Pr"));
+        QCOMPARE(current(&PractitionerSettings::RisqueLim), QStringLiteral("300"));
+        QCOMPARE(current(&PractitionerSettings::Ville), QStringLiteral("Nîmes"));
+        QCOMPARE(current(&PractitionerSettings::Civilite), QStringLiteral("Pr"));
+        QCOMPARE(session_->state(), SettingsSession::State::LoadedShown);
+    }
+
+    void enregistrerSavesThenUnloads() {
+        openWindow();
+        typeInto("Text1", QStringLiteral("DUPONT"));
+        typeInto("Combo2", QStringLiteral("Échographiste"));
+        click("Enregistre");
+        expectUnloaded();
+        QCOMPARE(fileBytes(), QByteArray("\"Dr\",\"DUPONT\",\"Jean\",\"\xC9"
+                                         "chographiste\",\"\",\"\",\"\",\"Lyon\",\"\",\"\","
+                                         "\"250\"\r\n"));
+        openWindow();
+        QCOMPARE(text("Combo2"), QStringLiteral("Échographiste"));
+    }
+
+    // A box cuts its text at 32767 characters unless told otherwise; a long
+    // field from the file must come back whole at the next save.
+    void longFieldSurvivesASave() {
+        const QByteArray longName(40000, 'n');
+        writeFile("\"Dr\",\"" + longName +
+                  "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
+        openWindow();
+        QCOMPARE(text("Text1").size(), 40000);
+        click("Enregistre");
+        expectUnloaded();
+        QVERIFY(fileBytes().contains(longName));
+    }
+
+    void refusedQuoteKeepsTheWindowAndItsEdits() {
+        openWindow();
+        typeInto("Text1", QStringLiteral("Le \"Doc\""));
+        click("Enregistre");
+        expectedBoxes_ = 1;
+        QCOMPARE(guard_->texts().size(), 1);
+        QVERIFY2(guard_->texts().first().contains(QStringLiteral("« NOM »")),
+                 qPrintable(guard_->texts().first()));
+        QCOMPARE(guard_->titles().first(), QStringLiteral("Orvane"));
+        QCOMPARE(guard_->icons().first(), QMessageBox::NoIcon);
+        QCOMPARE(guard_->buttonCounts().first(), 1);
+        QVERIFY(!window_.isNull());
+        QVERIFY(window().isVisible());
+        QCOMPARE(text("Text1"), QStringLiteral("Le \"Doc\""));
+        QCOMPARE(session_->state(), SettingsSession::State::LoadedShown);
+        QCOMPARE(fileBytes(), kMartinLine);
+    }
+
+    // Root ignores folder permissions, so the failure is a folder that has
+    // gone: the message names the file and the reason, the edits stay.
+    void writeFailureKeepsTheWindowAndItsEdits() {
+        const QString gone = folder_->filePath(QStringLiteral("gone"));
+        useFolder(gone);
+        openWindow();
+        typeInto("Text1", QStringLiteral("DUPONT"));
+        click("Enregistre");
+        expectedBoxes_ = 1;
+        QCOMPARE(guard_->texts().size(), 1);
+        const QString message = guard_->texts().first();
+        QVERIFY2(message.contains(QDir(gone).filePath(QStringLiteral("options.txt"))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("le dossier n'existe pas")), qPrintable(message));
+        QVERIFY(!window_.isNull());
+        QVERIFY(window().isVisible());
+        QCOMPARE(text("Text1"), QStringLiteral("DUPONT"));
+        QCOMPARE(current(&PractitionerSettings::Nom), QStringLiteral("DUPONT"));
+    }
+};
+
+}  // namespace orvane::testing
+
+QTEST_MAIN(orvane::testing::SettingsWindowTest)
+#include "test_settings_window.moc"
