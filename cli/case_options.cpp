@@ -25,6 +25,19 @@ constexpr std::array<TextOption, 6> kTextOptions{{
     {"--serum", &CaseInput::serum},
 }};
 
+// The options of the letter.
+struct LetterOption {
+    std::string_view name;
+    std::string_view LetterRequest::*field;
+};
+
+constexpr std::array<LetterOption, 3> kLetterOptions{{
+    {"--lettre", &LetterRequest::pdfFile},
+    {"--patiente", &LetterRequest::patientName},
+    {"--options", &LetterRequest::optionsFile},
+}};
+
+constexpr std::size_t kPatientNameOption = 1;  // the one letter option that may be empty
 constexpr std::string_view kHistory = "--atcd";
 constexpr std::string_view kMarker = "--signe";
 constexpr std::string_view kStandardInput = "-";
@@ -48,10 +61,11 @@ public:
                 parseOption(arg);
             }
         }
+        checkLetterOptions();
         if (fileGiven_) {
             if (caseOptionSeen_) throw InputError(fileWithOptions());
             result_.action = Action::File;
-        } else if (!caseOptionSeen_) {
+        } else if (!caseOptionSeen_ && !result_.letter.requested()) {
             throw InputError(nothingToCompute());
         }
         return result_;
@@ -70,6 +84,32 @@ private:
         result_.file = arg;
     }
 
+    void checkLetterOptions() const {
+        const LetterRequest& letter = result_.letter;
+        if (!letter.requested()) {
+            for (std::size_t i = 1; i < kLetterOptions.size(); ++i) {
+                if (letterGiven_[i]) throw InputError(needsLetter(kLetterOptions[i].name));
+            }
+            return;
+        }
+        if (fileGiven_) throw InputError(letterWithFile());
+    }
+
+    // A letter option. An empty value counts as given: "--lettre ''" names no
+    // file and is refused rather than taken for no letter.
+    bool parseLetterOption(std::string_view name, std::optional<std::string_view> attached) {
+        for (std::size_t i = 0; i < kLetterOptions.size(); ++i) {
+            if (name != kLetterOptions[i].name) continue;
+            if (letterGiven_[i]) throw InputError(repeatedOption(name));
+            letterGiven_[i] = true;
+            const std::string_view value = attached ? *attached : takeValue(name);
+            if (value.empty() && i != kPatientNameOption) throw InputError(emptyValue(name));
+            result_.letter.*kLetterOptions[i].field = value;
+            return true;
+        }
+        return false;
+    }
+
     void parseOption(std::string_view arg) {
         // Both "--age 38" and "--age=38".
         std::string_view name = arg;
@@ -78,6 +118,7 @@ private:
             name = arg.substr(0, equals);
             attached = arg.substr(equals + 1);
         }
+        if (parseLetterOption(name, attached)) return;
         caseOptionSeen_ = true;
         if (name == kHistory) {
             if (attached) throw InputError(unexpectedValue(name));
@@ -113,6 +154,7 @@ private:
     std::size_t next_ = 0;
     CommandLine result_;
     std::array<bool, kTextOptions.size()> given_{};
+    std::array<bool, kLetterOptions.size()> letterGiven_{};
     bool caseOptionSeen_ = false;
     bool fileGiven_ = false;
 };

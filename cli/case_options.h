@@ -10,9 +10,20 @@ namespace orvane::cli {
 // What the command line asks for.
 enum class Action { Help, Version, SingleCase, File };
 
+// --lettre and its companions: the patient letter of the single case, as a
+// PDF file.
+struct LetterRequest {
+    std::string_view pdfFile;      // --lettre; empty when no letter is asked
+    std::string_view patientName;  // --patiente; empty: the name the prompt's Cancel gives
+    std::string_view optionsFile;  // --options; empty: the program's own options.txt
+
+    bool requested() const { return !pdfFile.empty(); }
+};
+
 struct CommandLine {
     Action action = Action::SingleCase;
     CaseInput input;        // Action::SingleCase
+    LetterRequest letter;   // Action::SingleCase
     std::string_view file;  // Action::File: a path, or "-" for the standard input
 };
 
@@ -20,8 +31,10 @@ struct CommandLine {
 // act as soon as they are met, like in most programs. Throws InputError,
 // naming the option, for an unknown option, a missing or unexpected value,
 // an option given twice, a marker position that is not 0 to 7, and for a
-// file given together with patient options or with a second file. Values
-// are kept as typed; they live as long as the arguments.
+// file given together with patient options or with a second file, a letter
+// asked for a file, and --patiente or --options without --lettre. --lettre
+// alone asks for the letter of a blank window. Values are kept as typed;
+// they live as long as the arguments.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 }  // namespace orvane::cli

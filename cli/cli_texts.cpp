@@ -47,6 +47,17 @@ constexpr std::string_view kUsageMiddle =
     "  rouge aussi sur un terminal (sauf si NO_COLOR est défini). Les messages du\n"
     "  calcul s'écrivent en entier sur la sortie d'erreur.\n"
     "\n"
+    "La lettre à la patiente, avec les options d'une patiente :\n"
+    "  --lettre FICHIER.pdf    écrit la lettre d'une page, comme « Imprimer » la\n"
+    "                          fait imprimer, dans un fichier PDF (format A4)\n"
+    "  --patiente \"NOM Prénom\" nom de la patiente dans la lettre (par défaut vide,\n"
+    "                          comme après « Annuler » dans la fenêtre)\n"
+    "  --options FICHIER       fichier d'options à lire pour l'en-tête et le seuil\n"
+    "                          (par défaut : l'options.txt du programme)\n"
+    "  Sans risque calculé, ou avec un seuil inutilisable dans les options, aucune\n"
+    "  lettre n'est écrite : la raison s'affiche sur la sortie d'erreur et le\n"
+    "  statut de sortie est 1. Aucun écran n'est nécessaire.\n"
+    "\n"
     "Un fichier de patientes, FICHIER.csv, ou « - » pour l'entrée standard :\n"
     "  CSV à la française : séparateur « ; », UTF-8 avec ou sans BOM, fins de ligne\n"
     "  LF ou CRLF, une ligne d'en-tête puis une patiente par ligne. Colonnes, dans\n"
@@ -76,7 +87,8 @@ constexpr std::string_view kUsageEnd =
     "  --version               affiche la version\n"
     "\n"
     "Statut de sortie : 0 calcul fait (même avec des messages du calcul),\n"
-    "2 erreur dans la commande ou le fichier, 1 sortie impossible à écrire.\n";
+    "2 erreur dans la commande ou le fichier, 1 sortie impossible à écrire ou\n"
+    "lettre non écrite.\n";
 
 }  // namespace
 
@@ -128,6 +140,38 @@ std::string fileWithOptions() {
 
 std::string nothingToCompute() {
     return "rien à calculer : donnez les options d'une patiente ou un fichier";
+}
+
+std::string emptyValue(std::string_view option) {
+    return "la valeur de l'option " + quoted(option) + " est vide";
+}
+
+std::string needsLetter(std::string_view option) {
+    return "l'option " + quoted(option) + " ne sert qu'avec « --lettre »";
+}
+
+std::string letterWithFile() {
+    return "la lettre se fait pour une patiente donnée par ses options, pas pour un fichier";
+}
+
+std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile) {
+    return "lettre non écrite : le seuil pour l'amniocentèse " + quoted(threshold) + " de " +
+           quoted(optionsFile) + " n'est pas un nombre de -32768 à 32767";
+}
+
+std::string letterGlobalRiskUnusable(std::string_view globalRisk) {
+    if (globalRisk.empty()) {
+        return "lettre non écrite : aucun risque n'est calculé (il faut au moins l'âge "
+               "maternel)";
+    }
+    return "lettre non écrite : le risque global 1/" + std::string(globalRisk) +
+           " n'est pas utilisable";
+}
+
+std::string letterComposingFailed() { return "lettre non écrite : erreur pendant sa composition"; }
+
+std::string letterNotWritten(std::string_view reason) {
+    return "lettre non écrite : " + std::string(reason);
 }
 
 std::string cannotOpen(std::string_view source, int errorNumber) {

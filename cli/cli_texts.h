@@ -31,6 +31,18 @@ std::string badMarkerOption(std::string_view value);
 std::string tooManyFiles(std::string_view first, std::string_view second);
 std::string fileWithOptions();
 std::string nothingToCompute();
+std::string emptyValue(std::string_view option);
+std::string needsLetter(std::string_view option);
+std::string letterWithFile();
+
+// Why no letter was written. The window ends these silently; the command
+// line says why. `threshold` is the text of the threshold as read from
+// `optionsFile`; `globalRisk` the hidden caption of the global risk.
+std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile);
+std::string letterGlobalRiskUnusable(std::string_view globalRisk);
+std::string letterComposingFailed();
+// `reason` comes from the printer (a PDF that cannot be written).
+std::string letterNotWritten(std::string_view reason);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/orvane_calc.h"
+#include "cli/program_folder.h"
 #include "cli/today.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     orvane::cli::Environment environment{
         .today = orvane::cli::localToday(),
         .colour = isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr,
+        .programFolder = orvane::cli::programFolder(argc > 0 ? argv[0] : nullptr),
     };
     return orvane::cli::runOrvaneCalc(args, environment, std::cin, std::cout, std::cerr);
 }

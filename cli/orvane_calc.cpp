@@ -11,6 +11,7 @@
 #include "cli/cli_texts.h"
 #include "cli/file_mode.h"
 #include "cli/input_error.h"
+#include "cli/letter_output.h"
 #include "cli/message_log.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
@@ -23,16 +24,25 @@ void reportError(std::ostream& err, const InputError& error) {
     err << kProgramName << " : " << error.what() << '\n';
 }
 
-void computeSingleCase(const CaseInput& input, const Environment& environment, std::ostream& out,
-                       std::ostream& err) {
+int computeSingleCase(const CommandLine& command, const Environment& environment, std::ostream& out,
+                      std::ostream& err) {
+    // A bad options file is an error in the command: it stops before any output.
+    std::string settingsSource;
+    PractitionerSettings settings;
+    if (command.letter.requested()) {
+        settings = letterSettings(command.letter, environment.programFolder, settingsSource);
+    }
     MessageLog messages;
     const Date today = environment.today;
     CalculatorForm form(Locale::french(), messages, [today] { return today; });
-    computeCase(form, input);
+    computeCase(form, command.input);
     for (const texts::Message message : messages.messages()) {
         err << texts::messageText(message) << '\n';
     }
     writeCaseReport(out, form, environment.colour);
+    if (!command.letter.requested()) return kExitSuccess;
+    out.flush();  // the case comes out before anything said about its letter
+    return writeLetter(form, command.letter, settings, settingsSource, err);
 }
 
 void computeNamedFile(std::string_view path, const Environment& environment, std::istream& in,
@@ -65,6 +75,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
         err << kTryHelp << '\n';
         return kExitBadInput;
     }
+    int status = kExitSuccess;
     try {
         switch (command.action) {
             case Action::Help:
@@ -74,7 +85,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
                 out << versionText() << '\n';
                 break;
             case Action::SingleCase:
-                computeSingleCase(command.input, environment, out, err);
+                status = computeSingleCase(command, environment, out, err);
                 break;
             case Action::File:
                 computeNamedFile(command.file, environment, in, out);
@@ -89,7 +100,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
         err << kProgramName << " : " << writeFailed() << '\n';
         return kExitWriteFailed;
     }
-    return kExitSuccess;
+    return status;
 }
 
 }  // namespace orvane::cli

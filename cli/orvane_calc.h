@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <span>
@@ -17,13 +18,17 @@ inline constexpr int kExitBadInput = 2;
 struct Environment {
     Date today;           // the exam date of a fresh window
     bool colour = false;  // stdout is a terminal that shows colours
+    // The folder of the executable, where the window keeps options.txt; the
+    // letter reads it there unless --options names a file.
+    std::filesystem::path programFolder;
 };
 
 // The whole program on streams: `args` are the arguments after its name,
 // `in` serves the file "-". Results go to `out`; the window's messages and
 // the program's errors go to `err`. Returns the exit status: 0 when the
 // cases were computed (with or without the window's messages), 2 for bad
-// input to the program itself, 1 when the results could not be written.
+// input to the program itself, 1 when the results or the letter could not
+// be written.
 int runOrvaneCalc(std::span<const std::string_view> args, const Environment& environment,
                   std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/message_box.h"
+#include "ui/print_command.h"
 #include "ui/settings_window.h"
 #include "ui/texts/captions.h"
 #include "ui/widget_style.h"
@@ -115,6 +116,8 @@ void CalculatorWindow::connectEvents() {
         render();
     });
     connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+    connect(imprimer_, &QAction::triggered, this,
+            [this] { runPrintCommand(this, form_, *settings_); });
     connect(entete_, &QAction::triggered, this,
             [this] { openSettingsWindow(settings_, settingsWindow_); });
 }

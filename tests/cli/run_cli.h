@@ -28,7 +28,7 @@ inline CliRun runCli(std::vector<std::string_view> args, std::string_view input 
     std::ostringstream out;
     std::ostringstream err;
     CliRun run;
-    run.status = runOrvaneCalc(args, Environment{kToday, colour}, in, out, err);
+    run.status = runOrvaneCalc(args, Environment{kToday, colour, {}}, in, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;

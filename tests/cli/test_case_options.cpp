@@ -92,7 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
                         {"/nonexistent/cas.csv"},
                         2,
                         "impossible de lire « /nonexistent/cas.csv » : fichier introuvable"},
-        CommandLineCase{"Folder", {"/"}, 2, "impossible de lire « / » : c'est un dossier"}),
+        CommandLineCase{"Folder", {"/"}, 2, "impossible de lire « / » : c'est un dossier"},
+        CommandLineCase{"PatientWithoutLetter",
+                        {"--age", "38", "--patiente", "DUPONT Marie"},
+                        2,
+                        "l'option « --patiente » ne sert qu'avec « --lettre »"},
+        CommandLineCase{"OptionsWithoutLetter",
+                        {"--age", "38", "--options", "options.txt"},
+                        2,
+                        "l'option « --options » ne sert qu'avec « --lettre »"},
+        CommandLineCase{"LetterForAFile",
+                        {"cas.csv", "--lettre", "lettre.pdf"},
+                        2,
+                        "la lettre se fait pour une patiente donnée par ses options"},
+        CommandLineCase{"LetterTwice",
+                        {"--age", "38", "--lettre", "a.pdf", "--lettre=b.pdf"},
+                        2,
+                        "l'option « --lettre » est donnée deux fois"},
+        CommandLineCase{"LetterWithoutFileName",
+                        {"--age", "38", "--lettre="},
+                        2,
+                        "la valeur de l'option « --lettre » est vide"},
+        CommandLineCase{
+            "LetterOptionsFileMissing",
+            {"--age", "38", "--lettre", "lettre.pdf", "--options", "/nonexistent/options.txt"},
+            2,
+            "impossible de lire « /nonexistent/options.txt » : fichier introuvable"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
 TEST(CommandLine, ErrorsInTheCommandPointToHelp) {
@@ -136,6 +161,21 @@ TEST(CommandLine, ValuesAreKeptAsTyped) {
     // In the order given; a second check of a checked item changes nothing.
     EXPECT_EQ(std::vector<int>(input.markers.begin(), input.markers.end()),
               (std::vector<int>{6, 2}));
+}
+
+TEST(CommandLine, LetterOptionsAreKeptAsTyped) {
+    const std::vector<std::string_view> args{
+        "--age", "38", "--lettre=lettre.pdf", "--patiente", "", "--options", "o.txt"};
+    const CommandLine command = parseCommandLine(args);
+    EXPECT_EQ(command.action, Action::SingleCase);
+    EXPECT_EQ(command.letter.pdfFile, "lettre.pdf");
+    EXPECT_EQ(command.letter.patientName, "");  // as after Cancel in the window's prompt
+    EXPECT_EQ(command.letter.optionsFile, "o.txt");
+
+    // A letter alone is the letter of a blank window, which the letter refuses
+    // itself rather than the command line.
+    const std::vector<std::string_view> letterOnly{"--lettre", "lettre.pdf"};
+    EXPECT_EQ(parseCommandLine(letterOnly).action, Action::SingleCase);
 }
 
 TEST(CommandLine, DoubleDashEndsTheOptions) {

@@ -1,0 +1,121 @@
+#include "cli/letter_output.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "cli/cli_texts.h"
+#include "cli/input_error.h"
+#include "cli/orvane_calc.h"
+#include "report/letter_inputs.h"
+#include "report/pdf_letter.h"
+#include "settings/options_file.h"
+#include "settings/options_location.h"
+#include "ui/texts/letter_texts.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// Qt reports on the standard error what the program reports better itself
+// (a PDF that cannot be opened) and chatter about the session (no runtime
+// folder); only its critical messages pass.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// The application object for the time of one letter, when the process has
+// none. A PDF needs fonts, never a display: a display that is set but
+// unreachable would abort the program, so the offscreen platform is chosen
+// unless the user named one.
+class QtSession {
+public:
+    QtSession() {
+        if (QCoreApplication::instance() != nullptr) return;
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler_ = qInstallMessageHandler(quietQtMessages);
+        application_.emplace(argc_, argv_);
+    }
+    ~QtSession() {
+        if (!application_) return;
+        application_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+    QtSession(const QtSession&) = delete;
+    QtSession& operator=(const QtSession&) = delete;
+
+private:
+    int argc_ = 1;
+    char name_[12] = "orvane-calc";
+    char* argv_[2] = {name_, nullptr};
+    QtMessageHandler previousHandler_ = nullptr;
+    std::optional<QGuiApplication> application_;
+};
+
+}  // namespace
+
+PractitionerSettings letterSettings(const LetterRequest& request,
+                                    const std::filesystem::path& programFolder,
+                                    std::string& source) {
+    if (request.optionsFile.empty()) {
+        const std::filesystem::path folder =
+            OptionsLocation::forProgramFolder(programFolder).folders().read;
+        source = (folder / kOptionsFileName).string();
+        return LIT_OPTIONS(folder);
+    }
+    source = std::string(request.optionsFile);
+    std::error_code error;
+    if (std::filesystem::is_directory(source, error)) {
+        throw InputError(cannotOpen(request.optionsFile, EISDIR));
+    }
+    std::ifstream file(source, std::ios::in | std::ios::binary);
+    if (!file) throw InputError(cannotOpen(request.optionsFile, errno));
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) throw InputError(readFailed(request.optionsFile));
+    return readOptionsBytes(bytes);
+}
+
+int writeLetter(const CalculatorForm& form, const LetterRequest& request,
+                const PractitionerSettings& settings, std::string_view settingsSource,
+                std::ostream& err) {
+    const LetterInputs inputs = letterInputsFrom(form);
+    PrintResult result;
+    {
+        const QtSession session;
+        result = writeLetterPdf(inputs, settings, std::string(request.patientName),
+                                std::filesystem::path(request.pdfFile));
+    }
+    std::string message;
+    switch (result.status) {
+        case PrintResult::Status::Printed:
+            return kExitSuccess;
+        case PrintResult::Status::Abandoned:
+            switch (result.letter.abandoned.value_or(AbandonReason::ComposingFailed)) {
+                case AbandonReason::UnusableThreshold:
+                    message = letterThresholdUnusable(settings.RisqueLim, settingsSource);
+                    break;
+                case AbandonReason::UnusableGlobalRisk:
+                    message = letterGlobalRiskUnusable(inputs.LblRGlobal);
+                    break;
+                case AbandonReason::ComposingFailed:
+                    message = letterComposingFailed();
+                    break;
+            }
+            break;
+        case PrintResult::Status::Cancelled:  // no dialog here: cannot happen
+        case PrintResult::Status::Failed:
+            message = letterNotWritten(result.failure.empty() ? texts::kUnexpectedPrintingError
+                                                              : result.failure);
+            break;
+    }
+    err << kProgramName << " : " << message << '\n';
+    return kExitWriteFailed;
+}
+
+}  // namespace orvane::cli

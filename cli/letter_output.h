@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "cli/case_options.h"
+#include "model/calculator_form.h"
+#include "settings/practitioner_settings.h"
+
+namespace orvane::cli {
+
+// The practitioner's settings for the letter: the file named by --options,
+// else the options.txt the window would read for a program in
+// `programFolder` (initial values when it does not exist). Throws InputError
+// when the named file cannot be read. `source` receives the file's name,
+// for messages.
+PractitionerSettings letterSettings(const LetterRequest& request,
+                                    const std::filesystem::path& programFolder,
+                                    std::string& source);
+
+// Writes the letter of the case in `form` to request.pdfFile through the
+// window's own composition and printer. Returns the exit status: 0 when the
+// file is written; 1 when no letter came out, with the reason in French on
+// `err` and no file written by a letter that was abandoned.
+//
+// Qt needs an application object for its fonts: one is created for the
+// call when none exists, on the offscreen platform unless QT_QPA_PLATFORM
+// names another, so that no display is needed.
+int writeLetter(const CalculatorForm& form, const LetterRequest& request,
+                const PractitionerSettings& settings, std::string_view settingsSource,
+                std::ostream& err);
+
+}  // namespace orvane::cli

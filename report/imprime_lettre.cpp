@@ -1,0 +1,158 @@
+#include "report/imprime_lettre.h"
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "model/numbers.h"
+#include "ui/texts/letter_texts.h"
+
+namespace orvane {
+
+namespace {
+
+namespace t = texts;
+
+constexpr int kHeadSize = 20;
+constexpr int kBodySize = 12;
+// The salutation sits this far below the origin, however tall the head is.
+constexpr double kSalutationTop = 6.0;
+
+// A text read as a number by the window's rules and rounded half to even,
+// when it lands within [minimum, maximum].
+std::optional<std::int64_t> wholeNumber(std::string_view text, const Locale& locale,
+                                        std::int64_t minimum, std::int64_t maximum) {
+    const std::optional<double> number = LocaleNumber(text, locale);
+    if (!number) return std::nullopt;
+    const double rounded = RoundHalfEven(*number, 0);
+    // Compared as doubles first: a huge value must not be converted.
+    if (!(rounded >= static_cast<double>(minimum) && rounded <= static_cast<double>(maximum))) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::string join(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) text.append(piece);
+    return text;
+}
+
+class LetterComposer {
+public:
+    LetterComposer(const LetterInputs& inputs, const PractitionerSettings& settings,
+                   LetterPrinter& printer)
+        : in_(inputs), head_(settings), printer_(printer) {}
+
+    void compose(std::string_view name, std::int64_t threshold, std::int64_t globalRisk) {
+        letterHead();
+        salutation(name);
+        resultPair(t::kAgeHeading, {}, in_.LblAgeT, in_.LblAge, true);
+        nuchalSection();
+        resultPair(t::kSerumHeading, t::kSerumSentence, in_.LblRiskSeroT, in_.LblRiskSero, false);
+        resultPair(
+            t::kIntegratedHeading,
+            join({t::kIntegratedSentenceFirst, t::kLetterCrLf, t::kIntegratedSentenceSecond}),
+            in_.LblRiskIntT, in_.LblRiskInt, false);
+        scanSection();
+        conclusion(threshold, globalRisk);
+    }
+
+private:
+    void line(std::string_view text) { printer_.PrintText(text, TextEnd::Line); }
+
+    void letterHead() {
+        printer_.SetupPage();
+        printer_.SetFontSize(kHeadSize);
+        line({});
+        line(head_.Etablissement);
+        printer_.SetFontSize(kBodySize);
+        line(join({head_.Civilite, t::kNameSeparator, head_.Prenom, t::kNameSeparator, head_.Nom,
+                   t::kLetterCr, head_.Specialite, t::kLetterCr, head_.Adresse1, t::kLetterCr,
+                   head_.Adresse2, t::kLetterCr, head_.Ville, t::kTownGap, head_.Departement,
+                   t::kLetterCr, t::kTelephonePrefix, head_.Telephone}));
+        printer_.SetLineTop(kSalutationTop);
+    }
+
+    void salutation(std::string_view name) {
+        printer_.PrintText(t::kSalutation, TextEnd::Run);
+        printer_.SetBold(true);
+        line(join({name, t::kNameAgeSeparator, in_.TxtAgeMat, t::kAgeSuffix}));
+        line(join({t::kLetterLf, t::kLetterTitle}));
+        printer_.SetBold(false);
+    }
+
+    // A section's heading, its sentence when it has one, and its two results.
+    // The age section's heading follows an empty line; it has no sentence.
+    void resultPair(std::string_view heading, std::string_view sentence, std::string_view atTerm,
+                    std::string_view at15To18, bool always) {
+        if (!always && at15To18.empty()) return;
+        line(always ? join({t::kLetterLf, heading}) : std::string(heading));
+        if (!sentence.empty()) line(join({t::kSentenceIndent, sentence}));
+        line(join({t::kResultIndent, t::kAtTerm, atTerm}));
+        line(join({t::kResultIndent, t::kAt15To18Weeks, at15To18}));
+    }
+
+    void nuchalSection() {
+        resultPair(
+            t::kNuchalHeading,
+            join({t::kNuchalSentenceStart, in_.TxtNC, t::kNuchalSentenceMiddle, t::kLetterCrLf,
+                  t::kNuchalSentenceLccStart, in_.TxtLCC, t::kNuchalSentenceEnd}),
+            in_.LblRCNT, in_.LblRCN, false);
+    }
+
+    void scanSection() {
+        if (!in_.Frame15Visible) return;
+        line(t::kScanHeading);
+        line(join({t::kSentenceIndent, t::kScanSentence}));
+        line(join({t::kResultIndent, t::kAtTerm, in_.LblRiskEcho}));
+    }
+
+    void conclusion(std::int64_t threshold, std::int64_t globalRisk) {
+        line({});
+        const std::string n = std::to_string(globalRisk);
+        line(join({t::kSentenceIndent, t::kConclusionFirst, t::kLetterCrLf, t::kConclusionSecond, n,
+                   t::kConclusionEnd}));
+        std::string advice;
+        if (globalRisk > threshold) {
+            const std::string thresholdText = std::to_string(threshold);
+            advice = join({t::kLowRiskFirstLineStart, thresholdText, t::kLowRiskFirstLineEnd});
+            for (const std::string_view adviceLine : t::lowRiskAdviceLines()) {
+                advice.append(t::kLetterCrLf).append(adviceLine);
+            }
+        } else {
+            for (const std::string_view adviceLine : t::highRiskAdviceLines()) {
+                if (!advice.empty()) advice.append(t::kLetterCrLf);
+                advice.append(adviceLine);
+            }
+        }
+        line(advice);
+    }
+
+    const LetterInputs& in_;
+    const PractitionerSettings& head_;
+    LetterPrinter& printer_;
+};
+
+}  // namespace
+
+LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettings& settings,
+                            const AskPatientName& askName, LetterPrinter& printer) noexcept {
+    try {
+        const std::optional<std::int64_t> threshold =
+            wholeNumber(settings.RisqueLim, inputs.locale, std::numeric_limits<std::int16_t>::min(),
+                        std::numeric_limits<std::int16_t>::max());
+        if (!threshold) return {AbandonReason::UnusableThreshold};
+        const std::optional<std::int64_t> globalRisk =
+            wholeNumber(inputs.LblRGlobal, inputs.locale, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max());
+        if (!globalRisk) return {AbandonReason::UnusableGlobalRisk};
+        const std::string name = askName ? askName() : std::string();
+        LetterComposer(inputs, settings, printer).compose(name, *threshold, *globalRisk);
+        return {};
+    } catch (...) {
+        return {AbandonReason::ComposingFailed};
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "report/letter_inputs.h"
+#include "report/letter_printer.h"
+#include "settings/practitioner_settings.h"
+
+// The patient letter: one page under the practitioner's head, stating the
+// risks the window shows and ending with the advice on amniocentesis.
+namespace orvane {
+
+// Asks the practitioner for the patient's name and returns it as typed; a
+// cancelled prompt gives the empty text, which the letter accepts.
+using AskPatientName = std::function<std::string()>;
+
+// Why a letter was not composed. The first two are found before the name is
+// asked and before anything reaches the printer.
+enum class AbandonReason {
+    // RisqueLim is empty, not a number, or outside -32768..32767 once
+    // rounded to a whole number.
+    UnusableThreshold,
+    // LblRGlobal is empty (nothing calculated, or the window was reset), not
+    // a number, or outside the signed 32-bit range once rounded.
+    UnusableGlobalRisk,
+    // The printer or the name prompt failed (threw) while composing; the
+    // page holds part of the letter and must not be sent.
+    ComposingFailed,
+};
+
+struct LetterResult {
+    std::optional<AbandonReason> abandoned;  // empty when the letter was composed
+
+    bool composed() const { return !abandoned; }
+};
+
+// Reads the threshold, then the global risk, then asks the name, then
+// composes the letter on `printer`, leaving it open: the caller shows the
+// printer dialog and ends the document. The advice paragraph is the low-risk
+// one when the global risk 1/G is below the threshold 1/T (G > T), the
+// high-risk one otherwise.
+LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettings& settings,
+                            const AskPatientName& askName, LetterPrinter& printer) noexcept;
+
+}  // namespace orvane

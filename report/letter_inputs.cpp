@@ -1,0 +1,26 @@
+#include "report/letter_inputs.h"
+
+namespace orvane {
+
+LetterInputs letterInputsFrom(const CalculatorForm& form) {
+    const auto caption = [&form](LabelId id) { return form.label(id).caption; };
+    LetterInputs inputs;
+    inputs.locale = form.locale();
+    inputs.TxtAgeMat = form.text(TextBoxId::TxtAgeMat);
+    inputs.TxtNC = form.text(TextBoxId::TxtNC);
+    inputs.TxtLCC = form.text(TextBoxId::TxtLCC);
+    inputs.LblAgeT = caption(LabelId::LblAgeT);
+    inputs.LblAge = caption(LabelId::LblAge);
+    inputs.LblRCNT = caption(LabelId::LblRCNT);
+    inputs.LblRCN = caption(LabelId::LblRCN);
+    inputs.LblRiskSeroT = caption(LabelId::LblRiskSeroT);
+    inputs.LblRiskSero = caption(LabelId::LblRiskSero);
+    inputs.LblRiskIntT = caption(LabelId::LblRiskIntT);
+    inputs.LblRiskInt = caption(LabelId::LblRiskInt);
+    inputs.LblRiskEcho = caption(LabelId::LblRiskEcho);
+    inputs.Frame15Visible = form.frame(FrameId::Frame15).visible;
+    inputs.LblRGlobal = caption(LabelId::LblRGlobal);
+    return inputs;
+}
+
+}  // namespace orvane

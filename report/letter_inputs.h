@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "model/calculator_form.h"
+#include "model/locale.h"
+
+namespace orvane {
+
+// What the letter takes from the calculator window, as displayed at the
+// moment of printing: texts of boxes as typed, captions of result labels as
+// shown ("1/165", or empty when not computed). Each field is named after its
+// control. A section other than the age's is printed only when its caption
+// at 15 to 18 weeks is not empty, whatever its caption at term holds.
+struct LetterInputs {
+    Locale locale;  // how the window reads numbers: the threshold and global risk are read so
+
+    std::string TxtAgeMat;  // salutation line
+    std::string TxtNC;      // nuchal-translucency sentence, mm as typed
+    std::string TxtLCC;
+
+    std::string LblAgeT;  // at term
+    std::string LblAge;   // at 15 to 18 weeks
+    std::string LblRCNT;
+    std::string LblRCN;
+    std::string LblRiskSeroT;
+    std::string LblRiskSero;
+    std::string LblRiskIntT;
+    std::string LblRiskInt;
+    std::string LblRiskEcho;
+    bool Frame15Visible = false;  // the after-scan frame: the scan section prints when shown
+
+    // The hidden label holding the global risk N of 1/N; empty when nothing
+    // was calculated or the window was reset.
+    std::string LblRGlobal;
+};
+
+// The record as the window shows it now.
+LetterInputs letterInputsFrom(const CalculatorForm& form);
+
+}  // namespace orvane

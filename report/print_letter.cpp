@@ -1,0 +1,35 @@
+#include "report/print_letter.h"
+
+#include "ui/texts/letter_texts.h"
+
+namespace orvane {
+
+PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
+                        const AskPatientName& askName, LetterPrinter& printer) noexcept {
+    PrintResult result;
+    result.letter = IMPRIME_LETTRE(inputs, settings, askName, printer);
+    if (!result.letter.composed()) {
+        result.status = PrintResult::Status::Abandoned;
+        return result;
+    }
+    try {
+        // The page was composed on the printer current before the dialog;
+        // the printer chooses where it goes only now, and the page follows.
+        if (!printer.ShowPrinterDialog()) {
+            result.status = PrintResult::Status::Cancelled;
+            return result;
+        }
+        SendResult sent = printer.EndDocument();
+        if (!sent.sent) {
+            result.status = PrintResult::Status::Failed;
+            result.failure = std::move(sent.failure);
+        }
+    } catch (...) {
+        // The dialog or the sending threw: nothing is known to be printed.
+        result.status = PrintResult::Status::Failed;
+        result.failure = texts::kUnexpectedPrintingError;
+    }
+    return result;
+}
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "report/imprime_lettre.h"
+
+namespace orvane {
+
+// The print command on any printer: compose the letter, show the printer
+// dialog, send the page.
+//
+// A letter abandoned on purpose (nothing calculated, an unusable threshold,
+// Cancel in the dialog) ends the command without a word. Once the user has
+// confirmed the dialog, a page that does not come out is a failure the
+// caller must show: a lost letter must never pass for a printed one.
+struct PrintResult {
+    enum class Status { Printed, Abandoned, Cancelled, Failed };
+
+    Status status = Status::Printed;
+    LetterResult letter;  // why, when Abandoned
+    std::string failure;  // French, when Failed
+};
+
+PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
+                        const AskPatientName& askName, LetterPrinter& printer) noexcept;
+
+}  // namespace orvane

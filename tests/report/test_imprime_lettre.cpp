@@ -1,0 +1,332 @@
+// The letter as the calls it makes on the printer. The expected texts are
+// written out here in full, blanks and line breaks included, rather than
+// taken from the program's text constants: a changed letter must show.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../form_fixture.h"
+#include "letter_fixture.h"
+#include "recording_printer.h"
+#include "report/imprime_lettre.h"
+
+namespace orvane::testing {
+namespace {
+
+const std::string k10(10, ' ');
+const std::string k25(25, ' ');
+
+std::string line(const std::string& text) { return "Line: " + text; }
+
+std::string lowRiskAdvice(const std::string& threshold) {
+    return "Ce risque est considéré comme faible car inferieur à 1/" + threshold +
+           ". Bien que faible ce \r\n"
+           "risque existe et seul un examen prénatal spécialisé comme l'amniocentèse pourrait \r\n"
+           "renseigner avec certitude si l'enfant à venir est trisomique ou pas. Cependant \r\n"
+           "l'amniocentèse comporte ses propres risques et en particulier celui de fausse \r\n"
+           "couche spontanée qui est aux environs de 1/200. \r\n"
+           "Il appartient à vous seule de prendre les risques ou non d'une amniocentèse en toute "
+           "\r\n"
+           "connaissance de cause, laquelle dans ce cas considéré comme faible ne serait pas prise "
+           "en \r\n"
+           "charge par la sécurité sociale.";
+}
+
+const std::string kHighRiskAdvice =
+    "Ce risque est considéré comme relativement élevé mais cela ne signifie en aucun \r\n"
+    "cas que votre enfant à naître est trisomique. Seul un examen prénatal spécialisé \r\n"
+    "comme l'amniocentèse peut renseigner avec certitude si votre enfant est trisomique \r\n"
+    "ou pas. L'amniocentèse vous est donc conseillée puisque le risque est considéré \r\n"
+    "comme important. La décision d'amniocentèse n'appartient toutefois qu'à vous même, \r\n"
+    "cet examen comportant des risques notamment de fausse couche que l'on peut estimer \r\n"
+    "en moyenne à 1/200 (risque plus faible que celui de donner naissance à un enfant \r\n"
+    "trisomique). Si vous faîtes réaliser cette amniocentèse elle sera prise en charge \r\n"
+    "par la sécurité sociale.";
+
+// Composes with a name prompt that answers `name` and counts its calls.
+struct Composition {
+    RecordingPrinter printer;
+    int namesAsked = 0;
+    LetterResult result;
+
+    Composition(const LetterInputs& inputs, const PractitionerSettings& head,
+                const std::string& name = "DUPONT Marie") {
+        result = IMPRIME_LETTRE(
+            inputs, head,
+            [&] {
+                ++namesAsked;
+                // Nothing reaches the printer before the name is known.
+                EXPECT_TRUE(printer.calls.empty());
+                return name;
+            },
+            printer);
+    }
+
+    bool printed(const std::string& call) const {
+        return std::find(printer.calls.begin(), printer.calls.end(), call) != printer.calls.end();
+    }
+};
+
+TEST(Letter, AllSectionsCallByCall) {
+    const Composition letter(allSections(), fullHead());
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_EQ(letter.namesAsked, 1);
+    const std::vector<std::string> expected{
+        "SetupPage",
+        "SetFontSize 20",
+        line(""),
+        line("Cabinet du Parc"),
+        "SetFontSize 12",
+        line("Docteur Élise MARTIN\rGynécologue\r12, rue des Lilas\rBâtiment B\r"
+             "Lyon      69\rTel :  04 78 00 00 00"),
+        "SetLineTop 6",
+        "Run: Madame ",
+        "SetBold on",
+        line("DUPONT Marie, 38 ans"),
+        line("\nEVALUATION DU RISQUE DE TRISOMIE 21"),
+        "SetBold off",
+        line("\n  - RISQUE LIE  A L'AGE: "),
+        line(k25 + "A Terme : 1/165"),
+        line(k25 + "A 15 - 18 SA : 1/117"),
+        line("  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE"),
+        line(k10 + " La mesure de la clarté nucale est de 1,5 mm pour une longueur cranio caudale"
+                   "\r\nde 60 mm. Le risque lié à la clarté nucale est alors :"),
+        line(k25 + "A Terme : 1/818"),
+        line(k25 + "A 15 - 18 SA : 1/580"),
+        line("  - RISQUE SEROLOGIQUE"),
+        line(k10 + "Les résultats isolés de la prise de sang (triple test) donnent un risque de :"),
+        line(k25 + "A Terme : 1/318"),
+        line(k25 + "A 15 - 18 SA : 1/250"),
+        line("  - RISQUE INTEGRE"),
+        line(k10 +
+             "C'est le risque résultant de l'âge maternel, de la mesure de la clarté nucale et"
+             "\r\n du résultat de la prise de sang. Il est de :"),
+        line(k25 + "A Terme : 1/1573"),
+        line(k25 + "A 15 - 18 SA : 1/1239"),
+        line("  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE"),
+        line(k10 + "Le risque intégré global est de :"),
+        line(k25 + "A Terme : 1/1049"),
+        line(""),
+        line(k10 + "Le risque global de donner naissance à un enfant trisomique après les \r\n"
+                   "examens qui vous ont été pratiqués est estimé à 1/1049."),
+        line(lowRiskAdvice("200")),
+    };
+    EXPECT_EQ(letter.printer.calls, expected);
+}
+
+// Only the maternal age calculated, no marker, a blank letter head: every
+// head line is still there, and no section but the age's.
+TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
+    type(TextBoxId::TxtAgeMat, "38");
+    form.CmdCalcule_Click();
+    const std::string atTerm = caption(LabelId::LblAgeT);
+    const std::string global = caption(LabelId::LblRGlobal);
+    ASSERT_FALSE(atTerm.empty());
+    ASSERT_FALSE(global.empty());
+
+    const Composition letter(letterInputsFrom(form), PractitionerSettings{});
+    ASSERT_TRUE(letter.result.composed());
+    const std::vector<std::string> expected{
+        "SetupPage",
+        "SetFontSize 20",
+        line(""),
+        line(""),
+        "SetFontSize 12",
+        line("  \r\r\r\r      \rTel :  "),
+        "SetLineTop 6",
+        "Run: Madame ",
+        "SetBold on",
+        line("DUPONT Marie, 38 ans"),
+        line("\nEVALUATION DU RISQUE DE TRISOMIE 21"),
+        "SetBold off",
+        line("\n  - RISQUE LIE  A L'AGE: "),
+        line(k25 + "A Terme : " + atTerm),
+        line(k25 + "A 15 - 18 SA : " + caption(LabelId::LblAge)),
+        line(""),
+        line(k10 +
+             "Le risque global de donner naissance à un enfant trisomique après les \r\n"
+             "examens qui vous ont été pratiqués est estimé à 1/" +
+             global + "."),
+        line(kHighRiskAdvice),  // age 38: the risk is above 1/200
+    };
+    EXPECT_EQ(letter.printer.calls, expected);
+}
+
+TEST_F(FormTest, NothingToPrintAfterTheWindowsReset) {
+    calculate("38", "60", "1,5", "250");
+    ASSERT_FALSE(caption(LabelId::LblRGlobal).empty());
+    form.CmdEfface_Click();
+    const Composition letter(letterInputsFrom(form), PractitionerSettings{});
+    EXPECT_EQ(letter.result.abandoned, AbandonReason::UnusableGlobalRisk);
+    EXPECT_EQ(letter.namesAsked, 0);
+    EXPECT_TRUE(letter.printer.calls.empty());
+}
+
+TEST(Letter, EmptyNameLeavesTheRestOfTheSalutation) {
+    const Composition letter(allSections(), fullHead(), "");
+    ASSERT_TRUE(letter.result.composed());
+    const std::vector<std::string>& calls = letter.printer.calls;
+    const auto madame = std::find(calls.begin(), calls.end(), "Run: Madame ");
+    ASSERT_GE(std::distance(madame, calls.end()), 3);
+    EXPECT_EQ(*(madame + 1), "SetBold on");
+    EXPECT_EQ(*(madame + 2), line(", 38 ans"));
+}
+
+// Each section but the age's tests its caption at 15 to 18 weeks (or the
+// after-scan frame), never its caption at term, and compares with the empty
+// text exactly.
+struct SectionCase {
+    const char* name;
+    std::function<void(LetterInputs&)> change;
+    std::string heading;
+    std::size_t linesDropped;  // 0: the section is printed
+};
+
+class SectionTable : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(SectionTable, PrintedOnlyWhenItsResultShows) {
+    const SectionCase& c = GetParam();
+    const std::size_t fullLetter = Composition(allSections(), fullHead()).printer.calls.size();
+    LetterInputs inputs = allSections();
+    c.change(inputs);
+    const Composition letter(inputs, fullHead());
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_EQ(letter.printed(line(c.heading)), c.linesDropped == 0);
+    EXPECT_EQ(letter.printer.calls.size(), fullLetter - c.linesDropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letter, SectionTable,
+    ::testing::Values(
+        SectionCase{"NuchalAtTermOnly", [](LetterInputs& in) { in.LblRCN.clear(); },
+                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 4},
+        SectionCase{"NuchalBlankCaption", [](LetterInputs& in) { in.LblRCN = " "; },
+                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 0},
+        SectionCase{"NuchalWithoutTermCaption", [](LetterInputs& in) { in.LblRCNT.clear(); },
+                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 0},
+        SectionCase{"SerumAtTermOnly", [](LetterInputs& in) { in.LblRiskSero.clear(); },
+                    "  - RISQUE SEROLOGIQUE", 4},
+        SectionCase{"IntegratedAtTermOnly", [](LetterInputs& in) { in.LblRiskInt.clear(); },
+                    "  - RISQUE INTEGRE", 4},
+        SectionCase{"ScanFrameHidden", [](LetterInputs& in) { in.Frame15Visible = false; },
+                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", 3},
+        SectionCase{"ScanFrameShownWithoutCaption",
+                    [](LetterInputs& in) { in.LblRiskEcho.clear(); },
+                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", 0}),
+    [](const ::testing::TestParamInfo<SectionCase>& param) { return param.param.name; });
+
+// The advice: high risk when G <= T, low risk (with T written plainly) when
+// G > T; both numbers are read by the French rules and rounded half to even.
+struct AdviceCase {
+    const char* name;
+    std::string threshold;   // RisqueLim as typed
+    std::string globalRisk;  // LblRGlobal
+    std::string expected;    // the last call's text
+};
+
+class AdviceTable : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(AdviceTable, ParagraphAgainstTheThreshold) {
+    const AdviceCase& c = GetParam();
+    LetterInputs inputs = allSections();
+    inputs.LblRGlobal = c.globalRisk;
+    PractitionerSettings head = fullHead();
+    head.RisqueLim = c.threshold;
+    const Composition letter(inputs, head);
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_EQ(letter.printer.calls.back(), line(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letter, AdviceTable,
+    ::testing::Values(AdviceCase{"GlobalEqualsThreshold", "200", "200", kHighRiskAdvice},
+                      AdviceCase{"GlobalOneAbove", "200", "201", lowRiskAdvice("200")},
+                      AdviceCase{"LeadingZeroDropped", "0200", "1049", lowRiskAdvice("200")},
+                      AdviceCase{"DecimalRoundsUp", "200,6", "201", kHighRiskAdvice},
+                      AdviceCase{"DecimalRoundsUpLow", "200,6", "202", lowRiskAdvice("201")},
+                      AdviceCase{"HalfToEven", "200,5", "201", lowRiskAdvice("200")},
+                      AdviceCase{"BlanksAround", " 150 ", "151", lowRiskAdvice("150")},
+                      AdviceCase{"HighestThreshold", "32767", "32767", kHighRiskAdvice},
+                      AdviceCase{"LowestThreshold", "-32768,5", "2", lowRiskAdvice("-32768")},
+                      AdviceCase{"HighestGlobalRisk", "200", "2147483647", lowRiskAdvice("200")}),
+    [](const ::testing::TestParamInfo<AdviceCase>& param) { return param.param.name; });
+
+TEST(Letter, GlobalRiskWrittenAsPlainDigits) {
+    LetterInputs inputs = allSections();
+    inputs.LblRGlobal = "1049,4";  // not what the window writes, but read like it
+    const Composition letter(inputs, fullHead());
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_TRUE(
+        letter.printed(line(k10 + "Le risque global de donner naissance à un enfant trisomique "
+                                  "après les \r\nexamens qui vous ont été pratiqués est "
+                                  "estimé à 1/1049.")));
+}
+
+// An unusable threshold or global risk abandons before the name is asked:
+// no prompt, not one call on the printer. The threshold is read first.
+struct AbandonCase {
+    const char* name;
+    std::string threshold;
+    std::string globalRisk;
+    AbandonReason reason;
+};
+
+class AbandonTable : public ::testing::TestWithParam<AbandonCase> {};
+
+TEST_P(AbandonTable, NothingAskedNothingPrinted) {
+    const AbandonCase& c = GetParam();
+    LetterInputs inputs = allSections();
+    inputs.LblRGlobal = c.globalRisk;
+    PractitionerSettings head = fullHead();
+    head.RisqueLim = c.threshold;
+    const Composition letter(inputs, head);
+    EXPECT_EQ(letter.result.abandoned, c.reason);
+    EXPECT_EQ(letter.namesAsked, 0);
+    EXPECT_TRUE(letter.printer.calls.empty());
+}
+
+constexpr AbandonReason kThreshold = AbandonReason::UnusableThreshold;
+constexpr AbandonReason kGlobal = AbandonReason::UnusableGlobalRisk;
+
+INSTANTIATE_TEST_SUITE_P(
+    Letter, AbandonTable,
+    ::testing::Values(AbandonCase{"ThresholdEmpty", "", "1049", kThreshold},
+                      AbandonCase{"ThresholdBlank", " ", "1049", kThreshold},
+                      AbandonCase{"ThresholdNotANumber", "deux cents", "1049", kThreshold},
+                      AbandonCase{"ThresholdWithDecimalPoint", "200.5", "1049", kThreshold},
+                      AbandonCase{"ThresholdWithFraction", "1/200", "1049", kThreshold},
+                      AbandonCase{"ThresholdAboveRange", "32768", "1049", kThreshold},
+                      AbandonCase{"ThresholdRoundsAboveRange", "32767,5", "1049", kThreshold},
+                      AbandonCase{"ThresholdBelowRange", "-32769", "1049", kThreshold},
+                      AbandonCase{"ThresholdCheckedFirst", "", "", kThreshold},
+                      AbandonCase{"NothingCalculated", "200", "", kGlobal},
+                      AbandonCase{"GlobalNotANumber", "200", "1/1049", kGlobal},
+                      AbandonCase{"GlobalAboveRange", "200", "2147483648", kGlobal},
+                      AbandonCase{"GlobalHuge", "200", "1E+20", kGlobal},
+                      AbandonCase{"GlobalBelowRange", "200", "-2147483649", kGlobal}),
+    [](const ::testing::TestParamInfo<AbandonCase>& param) { return param.param.name; });
+
+// A printer that fails while the letter is composed abandons it; the
+// failure does not escape.
+class FailingPrinter : public RecordingPrinter {
+public:
+    void PrintText(std::string_view text, TextEnd end) override {
+        RecordingPrinter::PrintText(text, end);
+        if (calls.size() > 5) throw std::runtime_error("printer gone");
+    }
+};
+
+TEST(Letter, PrinterFailureWhileComposingAbandons) {
+    FailingPrinter printer;
+    const LetterResult result = IMPRIME_LETTRE(
+        allSections(), fullHead(), [] { return std::string("X"); }, printer);
+    EXPECT_EQ(result.abandoned, AbandonReason::ComposingFailed);
+}
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,273 @@
+// The letter printer on a real QPrinter writing PDF files, read back with
+// poppler's tools: the texts and their order, blanks and weights, and the
+// page geometry in centimetres.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "letter_fixture.h"
+#include "pdf_reading.h"
+#include "report/pdf_letter.h"
+#include "report/qt_letter_printer.h"
+
+namespace orvane::testing {
+
+namespace {
+
+constexpr double kMillimetre = kPointsPerCentimetre / 10.0;
+
+PrintResult printTo(QtLetterPrinter& printer, const std::string& name,
+                    const LetterInputs& inputs = allSections()) {
+    return printLetter(
+        inputs, fullHead(), [name] { return name; }, printer);
+}
+
+// Stands in for the printer dialog: a PDF file, and a resolution other than
+// the one the letter was composed with. Keeps the printable area it leaves,
+// in points from the page's top-left corner.
+struct PdfChoice {
+    explicit PdfChoice(QString pdf) : file(std::move(pdf)) {}
+
+    QString file;
+    bool accept = true;
+    double marginMillimetres = -1;  // negative: the printer's default margins
+    QRectF printable;
+
+    PrinterChooser chooser() {
+        return [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setResolution(300);
+            if (marginMillimetres >= 0) {
+                const double m = marginMillimetres;
+                printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+            }
+            printable = printer.pageLayout().paintRectPoints();
+            return accept;
+        };
+    }
+};
+
+}  // namespace
+
+class LetterPdfTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    void fullLetterReadsBackInOrder() {
+        PdfChoice choice(path("lettre.pdf"));
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "DUPONT Marie").status, PrintResult::Status::Printed);
+        QCOMPARE(pdfPageCount(choice.file), 1);
+
+        const QStringList expected{
+            "Cabinet du Parc",
+            "Docteur Élise MARTIN",
+            "Gynécologue",
+            "12, rue des Lilas",
+            "Bâtiment B",
+            "Lyon 69",
+            "Tel : 04 78 00 00 00",
+            "Madame DUPONT Marie, 38 ans",
+            "EVALUATION DU RISQUE DE TRISOMIE 21",
+            "- RISQUE LIE A L'AGE:",
+            "A Terme : 1/165",
+            "A 15 - 18 SA : 1/117",
+            "- RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE",
+            "La mesure de la clarté nucale est de 1,5 mm pour une longueur cranio caudale",
+            "de 60 mm. Le risque lié à la clarté nucale est alors :",
+            "A Terme : 1/818",
+            "A 15 - 18 SA : 1/580",
+            "- RISQUE SEROLOGIQUE",
+            "Les résultats isolés de la prise de sang (triple test) donnent un risque de :",
+            "A Terme : 1/318",
+            "A 15 - 18 SA : 1/250",
+            "- RISQUE INTEGRE",
+            "C'est le risque résultant de l'âge maternel, de la mesure de la clarté nucale et",
+            "du résultat de la prise de sang. Il est de :",
+            "A Terme : 1/1573",
+            "A 15 - 18 SA : 1/1239",
+            "- APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE",
+            "Le risque intégré global est de :",
+            "A Terme : 1/1049",
+            "Le risque global de donner naissance à un enfant trisomique après les",
+            "examens qui vous ont été pratiqués est estimé à 1/1049.",
+            "Ce risque est considéré comme faible car inferieur à 1/200. Bien que faible ce",
+            "risque existe et seul un examen prénatal spécialisé comme l'amniocentèse pourrait",
+            "renseigner avec certitude si l'enfant à venir est trisomique ou pas. Cependant",
+            "l'amniocentèse comporte ses propres risques et en particulier celui de fausse",
+            "couche spontanée qui est aux environs de 1/200.",
+            "Il appartient à vous seule de prendre les risques ou non d'une amniocentèse en "
+            "toute",
+            "connaissance de cause, laquelle dans ce cas considéré comme faible ne serait pas "
+            "prise en",
+            "charge par la sécurité sociale.",
+        };
+        QCOMPARE(layoutLines(choice.file), expected);
+
+        // As drawn, blanks counted; only the name row's second part and the
+        // title are bold.
+        const QStringList drawn = xmlTexts(choice.file);
+        QVERIFY(drawn.contains("Lyon      69"));
+        QVERIFY(drawn.contains("Tel :  04 78 00 00 00"));
+        QVERIFY(drawn.contains("  - RISQUE LIE  A L'AGE: "));
+        QVERIFY(drawn.contains(QString(25, ' ') + "A Terme : 1/165"));
+        QVERIFY(drawn.contains("Madame <b>DUPONT Marie, 38 ans</b>"));
+        QVERIFY(drawn.contains("<b>EVALUATION DU RISQUE DE TRISOMIE 21</b>"));
+        QCOMPARE(drawn.filter("<b>").size(), 2);
+
+        // No text runs past the printable area with the page's default margins.
+        for (const PdfWord& word : pdfWords(choice.file)) {
+            QVERIFY2(word.right <= choice.printable.right(), qPrintable(word.text));
+        }
+    }
+
+    // The origin lies 3 cm inside the printable area, whatever the printer
+    // chosen after composing; the salutation 6 cm below it.
+    void geometryFollowsThePrinterChosenAfterComposing() {
+        PdfChoice choice(path("geometrie.pdf"));
+        choice.marginMillimetres = 12;
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "DUPONT Marie").status, PrintResult::Status::Printed);
+
+        const QList<PdfWord> words = pdfWords(choice.file);
+        const auto madame = firstWord(words, "Madame");
+        const auto name = firstWord(words, "DUPONT");
+        const auto establishment = firstWord(words, "Cabinet");
+        QVERIFY(madame && name && establishment);
+
+        const double originLeft = choice.printable.left() + 3 * kPointsPerCentimetre;
+        const double originTop = choice.printable.top() + 3 * kPointsPerCentimetre;
+        QVERIFY(std::abs(madame->top - (choice.printable.top() + 9 * kPointsPerCentimetre)) <=
+                kMillimetre);
+        QVERIFY(std::abs(madame->left - originLeft) <= kMillimetre);
+        QVERIFY(std::abs(establishment->left - originLeft) <= kMillimetre);
+        // Below one empty line of 20 points.
+        QVERIFY(establishment->top >= originTop + 20.0);
+        QVERIFY(establishment->top <= originTop + 30.0);
+        // The run and the bold name share one row.
+        QVERIFY(std::abs(name->top - madame->top) < 0.5);
+        QVERIFY(name->left > madame->right);
+    }
+
+    void lineBreaksAndSizes() {
+        PdfChoice choice(path("lignes.pdf"));
+        QtLetterPrinter printer(choice.chooser());
+        printer.SetupPage();
+        printer.SetFontSize(12);
+        printer.PrintText("Aa\r\nBb\rCc\nDd", TextEnd::Line);
+        printer.SetFontSize(20);
+        printer.PrintText("", TextEnd::Line);
+        printer.SetFontSize(12);
+        printer.PrintText("Ee ", TextEnd::Run);
+        printer.SetBold(true);
+        printer.PrintText("Ff", TextEnd::Line);
+        printer.SetBold(false);
+        printer.PrintText("Gg", TextEnd::Line);
+        QVERIFY(printer.ShowPrinterDialog());
+        QVERIFY(printer.EndDocument().sent);
+
+        const QList<PdfWord> words = pdfWords(choice.file);
+        QCOMPARE(words.size(), 7);
+        const auto top = [&words](const char* text) { return firstWord(words, text)->top; };
+        const double line12 = top("Bb") - top("Aa");
+        QVERIFY(line12 > 12.0);
+        // A CR LF pair, a lone CR and a lone LF: one line end each.
+        QVERIFY(std::abs(top("Cc") - top("Bb") - line12) < 0.1);
+        QVERIFY(std::abs(top("Dd") - top("Cc") - line12) < 0.1);
+        // The empty line of 20 points is taller than one of 12, in proportion.
+        QVERIFY(std::abs(top("Ee") - top("Dd") - line12 * (1 + 20.0 / 12.0)) < 0.2);
+        QVERIFY(std::abs(top("Ff") - top("Ee")) < 0.1);
+        QVERIFY(firstWord(words, "Ff")->left > firstWord(words, "Ee")->right);
+        QVERIFY(std::abs(top("Gg") - top("Ff") - line12) < 0.1);
+        QVERIFY(std::abs(firstWord(words, "Gg")->left - firstWord(words, "Aa")->left) < 0.1);
+    }
+
+    void cancelSendsNothing() {
+        PdfChoice choice(path("annulee.pdf"));
+        choice.accept = false;
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "DUPONT Marie").status, PrintResult::Status::Cancelled);
+        QVERIFY(!QFileInfo::exists(choice.file));
+    }
+
+    // A letter cancelled in the dialog leaves nothing for the next one.
+    void nextLetterStartsOnAFreshPage() {
+        PdfChoice choice(path("suivante.pdf"));
+        choice.accept = false;
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "PREMIERE Anne").status, PrintResult::Status::Cancelled);
+        choice.accept = true;
+        QCOMPARE(printTo(printer, "SECONDE Lucie").status, PrintResult::Status::Printed);
+
+        const QStringList lines = layoutLines(choice.file);
+        QCOMPARE(pdfPageCount(choice.file), 1);
+        QCOMPARE(lines.filter("Madame").size(), 1);
+        QVERIFY(lines.contains("Madame SECONDE Lucie, 38 ans"));
+        QCOMPARE(lines.filter("PREMIERE").size(), 0);
+    }
+
+    void unwritableFileIsReported_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << path("absent/lettre.pdf")
+                                        << "le fichier « " + path("absent/lettre.pdf") +
+                                               " » n'a pas pu être écrit (le dossier n'existe pas)";
+        QTest::newRow("a folder") << folder_.path()
+                                  << "le fichier « " + folder_.path() +
+                                         " » n'a pas pu être écrit (un dossier porte ce nom)";
+        // Qt's own PDF output ends "successfully" on a full disk.
+        if (QFileInfo::exists("/dev/full")) {
+            QTest::newRow("full disk")
+                << "/dev/full"
+                << QString("le fichier « /dev/full » n'a pas pu être écrit (le disque est plein)");
+        }
+    }
+
+    void unwritableFileIsReported() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        PdfChoice choice(file);
+        QtLetterPrinter printer(choice.chooser());
+        const PrintResult result = printTo(printer, "DUPONT Marie");
+        QCOMPARE(result.status, PrintResult::Status::Failed);
+        QCOMPARE(QString::fromStdString(result.failure), reason);
+        QVERIFY(!QFileInfo::exists(folder_.filePath("absent")));
+    }
+
+    // The command line's writer: one A4 page, or no file at all.
+    void pdfWriterWritesOneA4PageOrNothing() {
+        const QString written = path("ecrite.pdf");
+        const PrintResult result =
+            writeLetterPdf(allSections(), fullHead(), "DUPONT Marie", written.toStdString());
+        QCOMPARE(result.status, PrintResult::Status::Printed);
+        QCOMPARE(pdfPageCount(written), 1);
+        QVERIFY(toolOutput("pdfinfo", {written}).contains("(A4)"));
+        QVERIFY(layoutLines(written).contains("Madame DUPONT Marie, 38 ans"));
+
+        LetterInputs nothingCalculated = allSections();
+        nothingCalculated.LblRGlobal.clear();
+        const QString abandoned = path("abandonnee.pdf");
+        const PrintResult none =
+            writeLetterPdf(nothingCalculated, fullHead(), "DUPONT Marie", abandoned.toStdString());
+        QCOMPARE(none.status, PrintResult::Status::Abandoned);
+        QVERIFY(!QFileInfo::exists(abandoned));
+    }
+};
+
+}  // namespace orvane::testing
+
+QTEST_MAIN(orvane::testing::LetterPdfTest)
+#include "test_letter_pdf.moc"

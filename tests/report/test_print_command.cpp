@@ -1,0 +1,239 @@
+// The "&Imprimer" command through its real modal dialogs: the name prompt,
+// the platform's printer dialog (set to print to a PDF file) and the message
+// box. A timer answers each dialog as the practitioner would and records
+// which ones opened, so that a dialog that should not open fails the test
+// instead of hanging it.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+
+#include "model/calculator_form.h"
+#include "pdf_reading.h"
+#include "settings/options_file.h"
+#include "settings/settings_session.h"
+#include "ui/print_command.h"
+
+namespace orvane::testing {
+
+namespace {
+
+class IgnoredMessages : public MessageSink {
+public:
+    void showMessage(texts::Message) override {}
+};
+
+Date testToday() {
+    return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
+}
+
+// Answers the modal dialogs of one print command.
+class DialogScript {
+public:
+    QString name = "DUPONT Marie";  // typed into the prompt
+    bool nameAccepted = true;
+    QString pdf;  // chosen in the printer dialog
+    bool printAccepted = true;
+
+    QStringList opened;  // "prompt", "printer", "message", in order
+    QString promptTitle, promptLabel, promptDefault;
+    QString messageTitle, messageText;
+
+    DialogScript() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == answered_) return;
+        answered_ = modal;
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            opened << "prompt";
+            promptTitle = prompt->windowTitle();
+            promptLabel = prompt->labelText();
+            promptDefault = prompt->textValue();
+            prompt->setTextValue(name);
+            nameAccepted ? prompt->accept() : prompt->reject();
+        } else if (auto* printer = qobject_cast<QPrintDialog*>(modal)) {
+            opened << "printer";
+            // Where printers exist, "Print to File (PDF)" is the last choice.
+            if (auto* printers = printer->findChild<QComboBox*>("printers")) {
+                printers->setCurrentIndex(printers->count() - 1);
+            }
+            if (auto* file = printer->findChild<QLineEdit*>("filename")) file->setText(pdf);
+            printAccepted ? printer->accept() : printer->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            opened << "message";
+            messageTitle = box->windowTitle();
+            messageText = box->text();
+            box->accept();
+        } else {
+            opened << "unexpected";
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QWidget* answered_ = nullptr;
+};
+
+}  // namespace
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    int files_ = 0;
+    std::unique_ptr<QWidget> window_;
+    IgnoredMessages messages_;
+    std::unique_ptr<CalculatorForm> form_;
+    std::unique_ptr<SettingsSession> settings_;
+
+    QString nextPdf() { return folder_.filePath(QString("lettre-%1.pdf").arg(++files_)); }
+
+    void calculate() {
+        form_->setText(TextBoxId::TxtAgeMat, "38");
+        form_->setText(TextBoxId::TxtLCC, "60");
+        form_->setText(TextBoxId::TxtNC, "1,5");
+        form_->setText(TextBoxId::TxtRiskSero, "250");
+        form_->CmdCalcule_Click();
+        form_->List1_ItemCheck(2, true);
+    }
+
+    void saveOptions(PractitionerSettings record) {
+        QVERIFY(ECRIT_OPTIONS(folder_.path().toStdString(), record).ok());
+    }
+
+    void run(DialogScript& script) {
+        ui::runPrintCommand(window_.get(), *form_, *settings_);
+        QVERIFY(!script.opened.contains("unexpected"));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    void init() {
+        QFile::remove(folder_.filePath("options.txt"));
+        window_ = std::make_unique<QWidget>();
+        window_->show();
+        form_ = std::make_unique<CalculatorForm>(Locale::french(), messages_, testToday);
+        settings_ = std::make_unique<SettingsSession>(
+            OptionsLocation(folder_.path().toStdString(), true, {}));
+    }
+
+    void printsTheLetterWhereTheDialogSays() {
+        PractitionerSettings head;
+        head.Civilite = "Docteur";
+        head.Nom = "MARTIN";
+        head.Etablissement = "Cabinet du Parc";
+        saveOptions(head);
+        calculate();
+        DialogScript script;
+        script.pdf = nextPdf();
+        run(script);
+
+        QCOMPARE(script.opened, QStringList({"prompt", "printer"}));
+        QCOMPARE(script.promptTitle, QString("Orvane"));
+        QCOMPARE(script.promptLabel, QString("Saisissez le Nom et prénom de la Patiente."));
+        QCOMPARE(script.promptDefault, QString());
+        const QStringList lines = layoutLines(script.pdf);
+        QCOMPARE(pdfPageCount(script.pdf), 1);
+        QCOMPARE(lines.value(0), QString("Cabinet du Parc"));
+        QCOMPARE(lines.value(1), QString("Docteur MARTIN"));
+        QVERIFY(lines.contains("Madame DUPONT Marie, 38 ans"));
+        QVERIFY(lines.contains("A Terme : 1/1049"));
+        QVERIFY(lines.contains("examens qui vous ont été pratiqués est estimé à 1/1049."));
+    }
+
+    // The letter reads the settings as the open settings window holds them.
+    void unsavedSettingsEditsAreUsed() {
+        calculate();
+        settings_->show();
+        settings_->setField(SettingsField::Etablissement, "Maternité des Lilas");
+        settings_->setField(SettingsField::RisqueLim, "2000");
+        DialogScript script;
+        script.pdf = nextPdf();
+        run(script);
+
+        const QStringList lines = layoutLines(script.pdf);
+        QCOMPARE(lines.value(0), QString("Maternité des Lilas"));
+        QVERIFY(
+            lines.contains("Ce risque est considéré comme relativement élevé mais cela ne "
+                           "signifie en aucun"));
+    }
+
+    void cancelledNameIsNotAFailure() {
+        calculate();
+        DialogScript script;
+        script.nameAccepted = false;
+        script.pdf = nextPdf();
+        run(script);
+
+        QCOMPARE(script.opened, QStringList({"prompt", "printer"}));
+        QVERIFY(layoutLines(script.pdf).contains("Madame , 38 ans"));
+    }
+
+    void cancelInTheDialogSendsNothing() {
+        calculate();
+        DialogScript script;
+        script.printAccepted = false;
+        script.pdf = nextPdf();
+        run(script);
+
+        QCOMPARE(script.opened, QStringList({"prompt", "printer"}));
+        QVERIFY(!QFileInfo::exists(script.pdf));
+    }
+
+    void abandonedLetterOpensNothing_data() {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("threshold");
+        QTest::newRow("nothing calculated") << false << "200";
+        QTest::newRow("empty threshold") << true << "";
+        QTest::newRow("threshold out of range") << true << "40000";
+    }
+
+    void abandonedLetterOpensNothing() {
+        QFETCH(bool, calculated);
+        QFETCH(QString, threshold);
+        PractitionerSettings head;
+        head.RisqueLim = threshold.toStdString();
+        saveOptions(head);
+        if (calculated) calculate();
+        DialogScript script;
+        script.pdf = nextPdf();
+        run(script);
+
+        QCOMPARE(script.opened, QStringList());
+        QVERIFY(!QFileInfo::exists(script.pdf));
+    }
+
+    // Confirmed in the dialog, then lost: the practitioner is told.
+    void unwritablePdfShowsWhy() {
+        calculate();
+        DialogScript script;
+        script.pdf = folder_.filePath("absent/lettre.pdf");
+        run(script);
+
+        QCOMPARE(script.opened, QStringList({"prompt", "printer", "message"}));
+        QCOMPARE(script.messageTitle, QString("Orvane"));
+        QCOMPARE(script.messageText, "La lettre n'a pas été imprimée : le fichier « " + script.pdf +
+                                         " » n'a pas pu être écrit (le dossier n'existe pas).");
+    }
+};
+
+}  // namespace orvane::testing
+
+QTEST_MAIN(orvane::testing::PrintCommandTest)
+#include "test_print_command.moc"

@@ -1,0 +1,87 @@
+// The print command's sequence on any printer: compose, dialog, send, and
+// which endings are silent.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recording_printer.h"
+#include "report/print_letter.h"
+
+namespace orvane::testing {
+namespace {
+
+LetterInputs calculated(std::string globalRisk) {
+    LetterInputs inputs;
+    inputs.TxtAgeMat = "30";
+    inputs.LblAgeT = "1/900";
+    inputs.LblRGlobal = std::move(globalRisk);
+    return inputs;
+}
+
+struct CommandCase {
+    const char* name;
+    std::string globalRisk;
+    bool dialogAccepted;
+    bool sent;
+    PrintResult::Status status;
+    std::vector<std::string> commandCalls;  // the dialog and the sending, in order
+};
+
+class PrintCommandTable : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(PrintCommandTable, ComposeThenDialogThenSend) {
+    const CommandCase& c = GetParam();
+    RecordingPrinter printer;
+    printer.dialogAccepted = c.dialogAccepted;
+    if (!c.sent) printer.sendResult = {false, "le fichier « x.pdf » n'a pas pu être écrit"};
+
+    const PrintResult result = printLetter(
+        calculated(c.globalRisk), PractitionerSettings{},
+        [] { return std::string("DUPONT Marie"); }, printer);
+
+    EXPECT_EQ(result.status, c.status);
+    // Only a page that did not come out after confirmation carries a reason.
+    EXPECT_EQ(result.failure,
+              c.status == PrintResult::Status::Failed ? printer.sendResult.failure : std::string());
+    std::vector<std::string> commandCalls;
+    for (const std::string& call : printer.calls) {
+        if (call == "ShowPrinterDialog" || call == "EndDocument") commandCalls.push_back(call);
+    }
+    EXPECT_EQ(commandCalls, c.commandCalls);
+    if (c.status == PrintResult::Status::Abandoned) {
+        EXPECT_TRUE(printer.calls.empty());
+    } else {
+        // The whole letter is composed before the dialog opens.
+        EXPECT_EQ(printer.calls.front(), "SetupPage");
+        EXPECT_EQ(printer.calls[printer.calls.size() - commandCalls.size()], "ShowPrinterDialog");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintCommandTable,
+    ::testing::Values(
+        CommandCase{"Printed",
+                    "900",
+                    true,
+                    true,
+                    PrintResult::Status::Printed,
+                    {"ShowPrinterDialog", "EndDocument"}},
+        CommandCase{"CancelSendsNothing",
+                    "900",
+                    false,
+                    true,
+                    PrintResult::Status::Cancelled,
+                    {"ShowPrinterDialog"}},
+        CommandCase{"OutputFailsAfterConfirmation",
+                    "900",
+                    true,
+                    false,
+                    PrintResult::Status::Failed,
+                    {"ShowPrinterDialog", "EndDocument"}},
+        CommandCase{"AbandonedShowsNoDialog", "", true, true, PrintResult::Status::Abandoned, {}}),
+    [](const ::testing::TestParamInfo<CommandCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,44 @@
+#include "ui/print_command.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "model/calculator_form.h"
+#include "report/print_letter.h"
+#include "report/qt_letter_printer.h"
+#include "settings/settings_session.h"
+#include "ui/message_box.h"
+#include "ui/texts/captions.h"
+#include "ui/texts/letter_texts.h"
+#include "ui/widget_style.h"
+
+namespace orvane::ui {
+
+void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSession& settings) {
+    // Copied: the modal prompt and dialog run an event loop, and the record
+    // must not change or vanish under the letter.
+    const PractitionerSettings head = settings.current();
+    const LetterInputs inputs = letterInputsFrom(form);
+
+    const auto askName = [parent] {
+        bool accepted = false;
+        const QString name = QInputDialog::getText(parent, toQString(texts::kApplicationTitle),
+                                                   toQString(texts::kPatientNamePrompt),
+                                                   QLineEdit::Normal, QString(), &accepted);
+        // Cancel gives the empty name, which the letter accepts.
+        return accepted ? name.toStdString() : std::string();
+    };
+    QtLetterPrinter printer([parent](QPrinter& chosen) {
+        QPrintDialog dialog(&chosen, parent);
+        return dialog.exec() == QDialog::Accepted;
+    });
+
+    const PrintResult result = printLetter(inputs, head, askName, printer);
+    if (result.status == PrintResult::Status::Failed) {
+        showMessageBox(parent, toQString(texts::letterNotPrintedMessage(result.failure)));
+    }
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// The "&Imprimer" command of the calculator window.
+//
+// One print, end to end: the threshold is read from the practitioner's
+// settings (loaded hidden from options.txt when the settings window is not
+// open; its unsaved edits count when it is), then the global risk from the
+// window; either unusable ends the command without a word. Then the name
+// prompt, the letter composed on a recorded page, the platform's printer
+// dialog (which also offers a PDF file), and the page painted on the printer
+// chosen there. Cancel in the dialog drops the letter silently. Once the
+// dialog was confirmed, a letter that does not come out (a PDF that cannot be
+// written, a printer that refuses the job) is reported in a message box.
+
+class QWidget;
+
+namespace orvane {
+class CalculatorForm;
+class SettingsSession;
+}  // namespace orvane
+
+namespace orvane::ui {
+
+// `parent` owns the modal prompt, dialog and message box. Returns when the
+// command is over.
+void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSession& settings);
+
+}  // namespace orvane::ui
