@@ -2,19 +2,27 @@
 // environment setting of its own; its only configuration is options.txt.
 
 #include <QApplication>
-#include <memory>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
-#include "ui/calculator_window.h"
+#include "app/program_windows.h"
+#include "app/startup.h"
 #include "settings/settings_session.h"
+#include "ui/calculator_window.h"
+#include "ui/help_viewer.h"
 #include "ui/qt_locale.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
 
     // Qt's own dialogs and standard buttons speak French like the program.
     QTranslator qtFrench;
@@ -23,11 +31,23 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtFrench);
     }
 
-    auto settings = std::make_shared<orvane::SettingsSession>(
-        orvane::OptionsLocation::forProgramFolder(
+    const orvane::Locale locale = orvane::ui::localeFrom(QLocale::system());
+    const orvane::TodayFunction today = orvane::ui::systemToday();
+    // Shared with the settings window, which may stay open after the
+    // calculator has closed.
+    const auto settings =
+        std::make_shared<orvane::SettingsSession>(orvane::OptionsLocation::forProgramFolder(
             QCoreApplication::applicationDirPath().toStdString()));
-    auto* window = new orvane::ui::CalculatorWindow(orvane::ui::localeFrom(QLocale::system()),
-                                                    orvane::ui::systemToday(), settings);
-    window->show();
+
+    // Declared before the start-up so that it outlives every window.
+    orvane::app::ProgramWindows windows(orvane::app::buildVersion(), orvane::ui::helpFilePath());
+    orvane::app::Startup startup(
+        [&windows, locale, today, settings]() -> QWidget* {
+            auto* window = new orvane::ui::CalculatorWindow(locale, today, settings);
+            windows.connectMenus(*window);
+            return window;
+        },
+        today);
+    startup.start();
     return QApplication::exec();
 }

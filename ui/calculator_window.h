@@ -41,8 +41,8 @@ class CalculatorWindow : public QMainWindow, private MessageSink {
 public:
     // The practitioner's settings are shared with the settings window, which
     // may stay open after this window has closed.
-    CalculatorWindow(Locale locale, TodayFunction today,
-                     std::shared_ptr<SettingsSession> settings, QWidget* parent = nullptr);
+    CalculatorWindow(Locale locale, TodayFunction today, std::shared_ptr<SettingsSession> settings,
+                     QWidget* parent = nullptr);
 
     const CalculatorForm& form() const { return form_; }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// The windows the calculator opens beside itself, "A &propos" and "&Aide".
+// They are top-level windows of their own, not children of the calculator:
+// the about window stays open when the calculator closes, and the program
+// runs until it is closed too. This object tracks them for the whole run
+// and outlives every window.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "ui/about_window.h"
+#include "ui/help_viewer.h"
+
+namespace orvane::ui {
+class CalculatorWindow;
+}
+
+namespace orvane::app {
+
+// The version this program was built as.
+ui::ProgramVersion buildVersion();
+
+class ProgramWindows : public QObject {
+    Q_OBJECT
+
+public:
+    // `helpFile` is the help document's full path (ui::helpFilePath() in
+    // the program).
+    ProgramWindows(ui::ProgramVersion version, QString helpFile);
+    ~ProgramWindows() override;
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // "A &propos": the single about window, opened or brought to the front.
+    void openAbout();
+    // "&Aide": the help viewer at its topic.
+    void openHelp();
+
+    // Wires the calculator's "A &propos" and "&Aide" menu items here.
+    void connectMenus(const ui::CalculatorWindow& window);
+
+    ui::AboutWindow* about() const { return about_; }
+    ui::HelpViewer* help() const { return help_; }
+
+private:
+    ui::ProgramVersion version_;
+    QString helpFile_;
+    QPointer<ui::AboutWindow> about_;
+    QPointer<ui::HelpViewer> help_;
+};
+
+}  // namespace orvane::app

@@ -1,0 +1,104 @@
+#include "ui/about_window.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/screen_centre.h"
+#include "ui/texts/captions.h"
+#include "ui/texts/startup_texts.h"
+#include "ui/widget_style.h"
+
+namespace orvane::ui {
+
+namespace {
+
+constexpr Rgb kVersionRed{192, 0, 0};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(ProgramVersion version)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form13"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    buildLayout();
+
+    lblVersion_->setText(
+        toQString(texts::versionText(version.major, version.minor, version.revision)));
+    lblTitle_->setText(toQString(texts::kApplicationTitle));
+    LIBELLES_APROPOS();
+}
+
+void AboutWindow::buildLayout() {
+    // Resizable, but the controls keep their places: no layout.
+    resize(fromTwips(6000), fromTwips(5520));
+
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twipsRect(1680, 5040, 2655, 375));
+    command1_->setFont(windowFont());
+    // First in tab order and the default: Enter or Space closes at once.
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(twipsRect(120, 120, 5775, 3855));
+    text1_->setFont(windowFont());
+    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setTabChangesFocus(true);
+
+    lblTitle_ = makeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
+                          Qt::AlignHCenter);
+    QLabel* label2 =
+        makeLabel(this, "Label2", twipsRect(3360, 4200, 2535, 255), windowFont(), Qt::AlignLeft);
+    label2->setText(toQString(texts::kAboutNotice));
+    lblVersion_ = makeLabel(this, "LblVersion", twipsRect(1560, 4680, 2895, 255),
+                            windowFont(9.75, true), Qt::AlignHCenter);
+    QPalette palette = lblVersion_->palette();
+    palette.setColor(QPalette::WindowText, toQColor(kVersionRed));
+    lblVersion_->setPalette(palette);
+
+    setTabOrder(command1_, text1_);
+    command1_->setFocus();
+}
+
+void AboutWindow::LIBELLES_APROPOS() {
+    setWindowTitle(toQString(texts::kAboutTitle));
+    command1_->setText(toQString(texts::kAboutClose));
+    // The text box breaks lines at each CR LF of the text.
+    QString text = toQString(texts::aboutText());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text1_->setPlainText(text);
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    centreOnScreen(*this);
+}
+
+AboutWindow* openAboutWindow(QPointer<AboutWindow>& slot, ProgramVersion version) {
+    if (slot.isNull()) slot = new AboutWindow(version);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,83 @@
+#include "ui/greeting_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+
+#include "ui/screen_centre.h"
+#include "ui/texts/captions.h"
+#include "ui/texts/startup_texts.h"
+#include "ui/widget_style.h"
+
+namespace orvane::ui {
+
+namespace {
+
+constexpr Rgb kGreetingGrey{224, 224, 224};
+constexpr Rgb kBlack{0, 0, 0};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, std::string_view text,
+                  const QFont& font) {
+    auto* label = new QLabel(toQString(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+void makePicture(QWidget* parent, const char* name, int left, int top) {
+    // The picture at its natural size, 103 x 98 pixels.
+    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/greeting.svg"), parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(twipsRect(left, top, 1545, 1470));
+}
+
+}  // namespace
+
+// A tool window: no title bar and no taskbar button, yet it takes the
+// keyboard, so Enter reaches "OK" with no other window on screen.
+GreetingWindow::GreetingWindow() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form15"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(texts::kApplicationTitle));
+    buildLayout();
+}
+
+void GreetingWindow::buildLayout() {
+    setFixedSize(fromTwips(7395), fromTwips(5160));
+    setColours(this, kGreetingGrey, kBlack);
+
+    makePicture(this, "Image2", 360, 120);
+    makePicture(this, "Image3", 5400, 120);
+    makePicture(this, "Image4", 240, 3480);
+    makePicture(this, "Image1", 5640, 3480);
+
+    makeLabel(this, "Label2", twipsRect(2760, 1080, 1935, 375), texts::kGreetingDate,
+              windowFont(18, true));
+    makeLabel(this, "Label1", twipsRect(960, 1800, 5535, 375), texts::kGreetingLead,
+              windowFont(13.5));
+    makeLabel(this, "Label5", twipsRect(1320, 2280, 4815, 375), texts::kGreetingName,
+              windowFont(13.5));
+    makeLabel(this, "Label3", twipsRect(1080, 2880, 5295, 375), texts::kGreetingInvitation,
+              windowFont(12));
+    makeLabel(this, "Label4", twipsRect(2280, 3480, 2895, 375), texts::kGreetingAddress,
+              windowFont(12, true));
+
+    auto* command1 = new QPushButton(toQString(texts::kGreetingOk), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twipsRect(3120, 4080, 1335, 735));
+    command1->setFont(windowFont());
+    command1->setDefault(true);
+    command1->setFocus();
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void GreetingWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    centreOnScreen(*this);
+}
+
+}  // namespace orvane::ui
