@@ -184,6 +184,19 @@ private slots:
         QCOMPARE(guard.buttonCounts().value(0), 1);
     }
 
+    void accessKeysReachTheButtons() {
+        ModalGuard guard;
+        typeInto("TxtAgeMat", QStringLiteral("35"));
+        // An access key animates the button's click, which lands a moment later.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(caption("LblAgeT"), QStringLiteral("1/347"));
+        QTest::keyClick(window_->windowHandle(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(caption("LblAgeT"), QString());
+        QVERIFY(guard.texts().isEmpty());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(!window_->isVisible());
+    }
+
     void quitClosesTheWindow() {
         QTest::mouseClick(find<QToolButton>("Command1"), Qt::LeftButton);
         QVERIFY(!window_->isVisible());
