@@ -76,7 +76,11 @@ std::string formatDate(const Date& date, const Locale& locale) {
     };
     const std::string day = twoDigits(static_cast<unsigned>(date.day()));
     const std::string month = twoDigits(static_cast<unsigned>(date.month()));
-    const std::string year = std::to_string(static_cast<int>(date.year()));
+    // Always four digits: a date read from "09/03/0224" must be written so
+    // that it reads back, and the reader takes exactly four.
+    std::string year = std::to_string(static_cast<int>(date.year()));
+    if (date.year() >= std::chrono::year{0} && year.size() < 4)
+        year.insert(0, 4 - year.size(), '0');
     const char sep = locale.dateSeparator;
     switch (locale.dateOrder) {
         case DateOrder::MonthDayYear:

@@ -142,5 +142,13 @@ TEST(Dates, FollowTheLocaleOrder) {
     EXPECT_EQ(formatDate(day(2026, 4, 6), kFrench), "06/04/2026");
 }
 
+TEST(Dates, WriteEveryYearReadBackWithFourDigits) {
+    for (const char* text : {"09/03/0224", "01/01/0000", "31/12/9999"}) {
+        const auto date = parseDate(text, kFrench);
+        ASSERT_TRUE(date.has_value()) << text;
+        EXPECT_EQ(formatDate(*date, kFrench), text);
+    }
+}
+
 }  // namespace
 }  // namespace orvane
