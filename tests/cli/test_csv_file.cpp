@@ -94,6 +94,31 @@ TEST(CsvFile, MessagesAreNamedInTheirColumn) {
     EXPECT_EQ(rows[4], "5;1/165;1/117;12,2 S.A.;;;;;;;;;;;;1/165;MSG_CN_ABSENTE");
 }
 
+// Cells no spreadsheet should write (bytes that are not UTF-8, control
+// characters, a no-break space between digits, full-width digits) are typed
+// into the window as they are: refused as not numeric, like a word.
+TEST(CsvFile, HostileCellsAreRefusedAsNotNumeric) {
+    const CliRun run = runCsv(
+        "age;lcc\n"
+        "3\xff"
+        "8;60\n"
+        "\xc3;60\n"
+        "38\x01;60\n"
+        "3\xc2\xa0"
+        "8;60\n"
+        "\xef\xbc\x93\xef\xbc\x98;60\n"
+        "38;6\xe2\x80\xaf"
+        "0\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t row = 1; row < 6; ++row) {
+        EXPECT_EQ(rows[row], std::to_string(row + 1) + ";;;12,2 S.A.;;;;;;;;;;;;;MSG_AGE_ABSENT");
+    }
+    EXPECT_EQ(rows[6], "7;1/165;;;;;;;;;;;;;;1/165;MSG_CN_ABSENTE");  // no dating
+}
+
 TEST(CsvFile, HistoryCellValues) {
     const CliRun run = runCsv("atcd;age\n1;38\noui;38\n OUI ;38\n0;38\nnon;38\nNon;38\n;38\n");
     EXPECT_EQ(run.err, "");
