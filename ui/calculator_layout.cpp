@@ -12,6 +12,7 @@
 #include <QSvgWidget>
 #include <QToolButton>
 #include <optional>
+#include <string_view>
 
 #include "ui/calculator_window.h"
 #include "ui/frame_box.h"
@@ -33,13 +34,13 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlockCaption{192, 0, 0};
 
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
+Widget* place(Widget* widget, std::string_view name, const QRect& geometry) {
+    widget->setObjectName(toQString(name));
     widget->setGeometry(geometry);
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
+QLabel* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = place(new QLabel(parent), name, geometry);
     label->setFont(windowFont(8.25, bold));
@@ -48,7 +49,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, bool
     return label;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QRect& geometry,
+QGroupBox* makeFrame(QWidget* parent, std::string_view name, const QRect& geometry,
                      std::optional<Rgb> boldCaption = std::nullopt) {
     auto* frame = place(new FrameBox(parent), name, geometry);
     frame->setFont(windowFont(8.25, boldCaption.has_value()));
@@ -56,15 +57,15 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QRect& geometry,
     return frame;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QRect& geometry, bool bold = false,
-                       bool centred = false) {
+QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const QRect& geometry,
+                       bool bold = false, bool centred = false) {
     auto* box = place(new QLineEdit(parent), name, geometry);
     box->setFont(windowFont(8.25, bold));
     if (centred) box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
-QScrollBar* makeScrollBar(QWidget* parent, const char* name, const QRect& geometry,
+QScrollBar* makeScrollBar(QWidget* parent, std::string_view name, const QRect& geometry,
                           const ScrollBarState& state) {
     auto* bar = place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
     bar->setRange(state.minimum, state.maximum);
@@ -76,12 +77,12 @@ QScrollBar* makeScrollBar(QWidget* parent, const char* name, const QRect& geomet
     return bar;
 }
 
-QWidget* makePicture(QWidget* parent, const char* name, const QRect& geometry,
+QWidget* makePicture(QWidget* parent, std::string_view name, const QRect& geometry,
                      const char* resource) {
     return place(new QSvgWidget(QString::fromLatin1(resource), parent), name, geometry);
 }
 
-QLabel* makeResultLabel(QWidget* parent, const char* name, const QRect& geometry,
+QLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geometry,
                         double pointSize = 8.25) {
     QLabel* label = makeLabel(parent, name, geometry, true, Qt::AlignCenter);
     label->setFont(windowFont(pointSize, true));
@@ -91,15 +92,15 @@ QLabel* makeResultLabel(QWidget* parent, const char* name, const QRect& geometry
     return label;
 }
 
-QLabel* makeValueLabel(QWidget* parent, const char* name, const QRect& geometry, Rgb fore,
+QLabel* makeValueLabel(QWidget* parent, std::string_view name, const QRect& geometry, Rgb fore,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
     QLabel* label = makeLabel(parent, name, geometry, true, alignment);
     setColours(label, kWindowGrey, fore);
     return label;
 }
 
-QToolButton* makeButton(QWidget* parent, const char* name, const QRect& geometry, const char* icon,
-                        bool bold = false) {
+QToolButton* makeButton(QWidget* parent, std::string_view name, const QRect& geometry,
+                        const char* icon, bool bold = false) {
     auto* button = place(new QToolButton(parent), name, geometry);
     button->setFont(windowFont(8.25, bold));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
@@ -164,15 +165,18 @@ void CalculatorWindow::buildRiskBlocks(QWidget* client) {
                             ":/icons/nouvelle_patiente.svg");
 }
 
+void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry,
+                                      LabelId label, const QRect& labelGeometry, double pointSize) {
+    QGroupBox* box = frames_[slot(frame)] =
+        makeFrame(block, controlName(frame), frameGeometry, kNavy);
+    labels_[slot(label)] = makeResultLabel(box, controlName(label), labelGeometry, pointSize);
+}
+
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
-    QGroupBox* frame12 = frames_[slot(FrameId::Frame12)] =
-        makeFrame(block, "Frame12", twipsRect(120, 240, 1935, 615), kNavy);
-    labels_[slot(LabelId::LblAge)] =
-        makeResultLabel(frame12, "LblAge", twipsRect(240, 240, 1095, 285));
-    QGroupBox* frame11 = frames_[slot(FrameId::Frame11)] =
-        makeFrame(block, "Frame11", twipsRect(2160, 240, 1575, 615), kNavy);
-    labels_[slot(LabelId::LblAgeT)] =
-        makeResultLabel(frame11, "LblAgeT", twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::Frame12, twipsRect(120, 240, 1935, 615), LabelId::LblAge,
+                   twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::Frame11, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
+                   twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgAge)] =
         makePicture(block, "ImgAge", twipsRect(2400, 165, 1335, 750), ":/pictures/age.svg");
 }
@@ -193,14 +197,10 @@ void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
     textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
     scrollBars_[slot(ScrollBarId::ScrRSero)] = makeScrollBar(
         block, "ScrRSero", twipsRect(1920, 480, 1095, 330), form_.scrollBar(ScrollBarId::ScrRSero));
-    QGroupBox* frame6 = frames_[slot(FrameId::Frame6)] =
-        makeFrame(block, "Frame6", twipsRect(240, 960, 1935, 615), kNavy);
-    labels_[slot(LabelId::LblRiskSero)] =
-        makeResultLabel(frame6, "LblRiskSero", twipsRect(240, 240, 1095, 285));
-    QGroupBox* frame5 = frames_[slot(FrameId::Frame5)] =
-        makeFrame(block, "Frame5", twipsRect(2160, 960, 1575, 615), kNavy);
-    labels_[slot(LabelId::LblRiskSeroT)] =
-        makeResultLabel(frame5, "LblRiskSeroT", twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::Frame6, twipsRect(240, 960, 1935, 615), LabelId::LblRiskSero,
+                   twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::Frame5, twipsRect(2160, 960, 1575, 615), LabelId::LblRiskSeroT,
+                   twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgSero)] =
         makePicture(block, "ImgSero", twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
 }
@@ -240,27 +240,19 @@ void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
     labels_[slot(LabelId::LblRapVrai)] =
         makeValueLabel(frame13, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
 
-    QGroupBox* frame8 = frames_[slot(FrameId::Frame8)] =
-        makeFrame(block, "Frame8", twipsRect(3720, 840, 1695, 735), kNavy);
-    labels_[slot(LabelId::LblRCN)] =
-        makeResultLabel(frame8, "LblRCN", twipsRect(120, 300, 1095, 285));
-    QGroupBox* frame7 = frames_[slot(FrameId::Frame7)] =
-        makeFrame(block, "Frame7", twipsRect(3720, 1920, 1695, 735), kNavy);
-    labels_[slot(LabelId::LblRCNT)] =
-        makeResultLabel(frame7, "LblRCNT", twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::Frame8, twipsRect(3720, 840, 1695, 735), LabelId::LblRCN,
+                   twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::Frame7, twipsRect(3720, 1920, 1695, 735), LabelId::LblRCNT,
+                   twipsRect(120, 300, 1095, 285));
     pictures_[slot(PictureId::ImgCN)] =
         makePicture(block, "ImgCN", twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
 }
 
 void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
-    QGroupBox* frame10 = frames_[slot(FrameId::Frame10)] =
-        makeFrame(block, "Frame10", twipsRect(120, 240, 3375, 615), kNavy);
-    labels_[slot(LabelId::LblRiskInt)] =
-        makeResultLabel(frame10, "LblRiskInt", twipsRect(1440, 240, 1095, 285), 9.75);
-    QGroupBox* frame9 = frames_[slot(FrameId::Frame9)] =
-        makeFrame(block, "Frame9", twipsRect(4080, 240, 2295, 615), kNavy);
-    labels_[slot(LabelId::LblRiskIntT)] =
-        makeResultLabel(frame9, "LblRiskIntT", twipsRect(720, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::Frame10, twipsRect(120, 240, 3375, 615), LabelId::LblRiskInt,
+                   twipsRect(1440, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::Frame9, twipsRect(4080, 240, 2295, 615), LabelId::LblRiskIntT,
+                   twipsRect(720, 240, 1095, 285), 9.75);
     pictures_[slot(PictureId::ImgInt)] =
         makePicture(block, "ImgInt", twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
 }

@@ -61,6 +61,9 @@ private:
     void buildLayout();
     void buildPatientRow(QWidget* client);
     void buildRiskBlocks(QWidget* client);
+    // A result frame in navy with its bordered result label inside.
+    void addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry, LabelId label,
+                        const QRect& labelGeometry, double pointSize = 8.25);
     void buildAgeBlock(QGroupBox* block);
     void buildSerumBlock(QGroupBox* block);
     void buildNuchalBlock(QGroupBox* block);

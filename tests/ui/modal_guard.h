@@ -18,7 +18,6 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr) return;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes_.append(box);
                 texts_.append(box->text());
                 titles_.append(box->windowTitle());
                 icons_.append(box->icon());
@@ -36,7 +35,6 @@ public:
 
 private:
     QTimer timer_;
-    QList<QMessageBox*> boxes_;
     QStringList texts_;
     QStringList titles_;
     QList<QMessageBox::Icon> icons_;
