@@ -32,8 +32,12 @@ std::optional<double> number(const CaseValue& field, const Locale& locale) {
 }  // namespace
 
 std::string CalculatorForm::riskCaption(const CaseValue& n) const {
+    // Every guard of the calculation keeps N finite; should one ever fail,
+    // the risk reads as not computed rather than as "1/0" or "1/inf".
+    const std::optional<double> value = number(n, locale_);
+    if (!value || !std::isfinite(*value)) return {};
     std::string caption(texts::kRiskPrefix);
-    caption += NumberText(RoundHalfEven(number(n, locale_).value_or(0.0), 0), locale_);
+    caption += NumberText(RoundHalfEven(*value, 0), locale_);
     return caption;
 }
 
@@ -61,8 +65,9 @@ void CalculatorForm::CmdCalcule_Click() {
 }
 
 bool CalculatorForm::ageGuard() {
+    // A negative age is no age: it would read as a very low risk. "-0" is 0.
     const std::optional<double> age = LocaleNumber(text(TextBoxId::TxtAgeMat), locale_);
-    if (!age) {
+    if (!age || *age < 0) {
         showMessage(texts::Message::MSG_AGE_ABSENT);
         return false;
     }
@@ -85,8 +90,7 @@ void CalculatorForm::ageRisk() {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
-        setCaption(LabelId::LblAge,
-                   std::string(texts::kRiskPrefix) + NumberText(case_.RiskAge.number(), locale_));
+        setCaption(LabelId::LblAge, riskCaption(case_.RiskAge));
         setFrameVisible(FrameId::Frame12, true);
         setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption());
     } else {
@@ -110,6 +114,17 @@ void CalculatorForm::serumRisk() {
     setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT));
 }
 
+std::optional<double> CalculatorForm::nuchalLcc() const {
+    const std::optional<double> lcc = LocaleNumber(text(TextBoxId::TxtLCC), locale_);
+    if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) return std::nullopt;
+    // The risk at the gestational age needs one: a length in range whose
+    // text could not be dated (its leading number is beyond what the
+    // dating counts) is refused like a length out of range, never computed
+    // with no age.
+    if (!number(case_.AgeGesta, locale_)) return std::nullopt;
+    return lcc;
+}
+
 bool CalculatorForm::nuchalInputAcceptable() const {
     // A translucency is a thickness: a negative one is no correct measurement.
     const std::optional<double> nc = LocaleNumber(text(TextBoxId::TxtNC), locale_);
@@ -117,8 +132,7 @@ bool CalculatorForm::nuchalInputAcceptable() const {
     // Far beyond any measurement (about 145,000 times the median) the
     // likelihood ratio overflows; such a value is refused like any other
     // incorrect measurement rather than shown as an infinite ratio.
-    const std::optional<double> lcc = LocaleNumber(text(TextBoxId::TxtLCC), locale_);
-    if (lcc && *lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive) {
+    if (const std::optional<double> lcc = nuchalLcc()) {
         const double mom = formulas::multipleOfMedian(*nc, formulas::medianNt(*lcc));
         if (!std::isfinite(formulas::likelihoodRatio(mom))) return false;
     }
@@ -135,8 +149,8 @@ void CalculatorForm::nuchalRisk() {
     }
     ODDS_AGETERME();
 
-    const std::optional<double> lcc = number(case_.LCC, locale_);
-    if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) {
+    const std::optional<double> lcc = nuchalLcc();
+    if (!lcc) {
         setCaption(LabelId::LblMedCn, {});
         setCaption(LabelId::LblMultMed, {});
         showMessage(texts::Message::MSG_LCC_HORS_LIMITES);
@@ -164,13 +178,11 @@ void CalculatorForm::nuchalRisk() {
     const double likelihood = case_.RapVrai.number();
     case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
     setFrameVisible(FrameId::Frame7, true);
-    setCaption(LabelId::LblRCNT,
-               std::string(texts::kRiskPrefix) + NumberText(case_.RCNT.number(), locale_));
+    setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT));
 
     case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
     setFrameVisible(FrameId::Frame8, true);
-    setCaption(LabelId::LblRCN,
-               std::string(texts::kRiskPrefix) + NumberText(case_.RCN.number(), locale_));
+    setCaption(LabelId::LblRCN, riskCaption(case_.RCN));
     setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption());
 }
 

@@ -86,6 +86,8 @@ void CalculatorForm::ageFromBirthDate() {
     const std::optional<Date> birth = parseDate(text(TextBoxId::TxtDateNaiss), locale_);
     if (!birth) return;
     const int age = formulas::ageFromBirthDate(*birth, *exam);
+    // Born in a later year than the exam: a mistyped date, not an age.
+    if (age < 0) return;
     case_.AgeMat = static_cast<double>(age);
     setText(TextBoxId::TxtAgeMat, NumberText(age, locale_));
 }

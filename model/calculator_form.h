@@ -123,6 +123,7 @@ private:
     std::string riskCaption(const CaseValue& n) const;
     std::string gestationalAgeFrameCaption() const;
     std::optional<double> serumInput() const;
+    std::optional<double> nuchalLcc() const;
     bool nuchalInputAcceptable() const;
 
     void coefficientUpdate();

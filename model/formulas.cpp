@@ -6,12 +6,15 @@
 
 namespace orvane::formulas {
 
-int datingDays(double lcc) {
-    return static_cast<int>(RoundHalfEven(kDatingSlope * std::sqrt(lcc) + kDatingOffset, 0));
+std::optional<int> datingDays(double lcc) {
+    if (!(lcc >= 0) || !std::isfinite(lcc)) return std::nullopt;
+    const double days = RoundHalfEven(kDatingSlope * std::sqrt(lcc) + kDatingOffset, 0);
+    if (!(days <= kMostDatingDays)) return std::nullopt;
+    return static_cast<int>(days);
 }
 
 double gestationalAge(int days) {
-    const int weeks = days / 7;  // days is positive: division floors
+    const int weeks = days / 7;  // days is not negative: division floors
     const int rest = days - 7 * weeks;
     return rest / 10.0 + weeks;
 }
@@ -19,9 +22,9 @@ double gestationalAge(int days) {
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale) {
     const std::optional<double> value = LocaleNumber(lccText, locale);
     if (!value || !(*value < kDatingLccLimit) || *value < 0) return std::nullopt;
-    const double leading = LeadingNumber(lccText);
-    if (!(leading >= 0) || !(leading < kDatingLccLimit)) return std::nullopt;
-    return gestationalAge(datingDays(leading));
+    const std::optional<int> days = datingDays(LeadingNumber(lccText));
+    if (!days) return std::nullopt;
+    return gestationalAge(*days);
 }
 
 int ageFromBirthDate(const Date& birth, const Date& exam) {

@@ -47,16 +47,21 @@ inline constexpr int kLikelihoodDecimals = 3;
 // Lowest N of the NT-adjusted, integrated and after-scan risks.
 inline constexpr double kLowestRiskN = 2;
 
-// Days of pregnancy dated from an LCC in mm (L >= 0), rounded half to even.
-int datingDays(double lcc);
+// Days of pregnancy dated from an LCC in mm, rounded half to even; nothing
+// for a length that has no square root (negative, not finite) or whose days
+// would not fit the signed 16-bit count the dating has always kept (from an
+// LCC of about 16.5 million mm, reachable only through the text quirk below).
+std::optional<int> datingDays(double lcc);
+inline constexpr int kMostDatingDays = 32767;
 
-// The gestational age of `days` as weeks + days / 10: 86 days give 12.2.
+// The gestational age of `days` (at least 0) as weeks + days / 10: 86 days give 12.2.
 double gestationalAge(int days);
 
 // Gestational age from the LCC text as typed, when the text is a number
-// from 0 to below 86. The dating reads only the leading number with "." as
-// its decimal mark, so "45,5" is dated from 45 (the NT median uses 45.5).
-// A negative LCC has no square root and gives nothing, like 86 or more.
+// below 86. The dating then reads only the leading number with "." as its
+// decimal mark, so "45,5" is dated from 45 (the NT median uses 45.5) and
+// "500,0E-1", which is 50, is dated from 500: 29,1 weeks. A negative LCC is
+// no length and gives nothing, like 86 or more; "-0" reads as 0.
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale);
 
 // Maternal age at the exam: difference of the calendar years, month and

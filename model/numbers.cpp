@@ -121,7 +121,8 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::string NumberText(double value, const Locale& locale) {
-    if (value == 0.0) return "0";  // also -0: a sign on nothing is noise
+    if (!std::isfinite(value)) return {};  // no figure to show, rather than "inf" or "nan"
+    if (value == 0.0) return "0";          // also -0: a sign on nothing is noise
     std::array<char, 48> buffer{};
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         // Whole numbers are most captions; print them exactly and quickly.

@@ -27,7 +27,9 @@ double LeadingNumber(std::string_view text);
 // Writes a number with at most 15 significant digits, the locale's decimal
 // separator, no grouping and no trailing zeros (12.0 -> "12", 0.961 ->
 // "0,961"). Zero, negative zero included, is "0". Magnitudes from 1e-5 to
-// below 1e15 are written in full; others in the exponent form "1E+20".
+// below 1e15 are written in full; others in the exponent form "1E+20", down
+// to the subnormals ("4,94065645841247E-324"). Infinities and NaN have no
+// figure: the text is empty, never "inf" or "nan".
 std::string NumberText(double value, const Locale& locale);
 
 // Rounds to `decimals` places: the value scaled by 10^decimals goes to the

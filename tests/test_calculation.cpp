@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"AgeAbove50", "50,5", "60", "1,5", {Message::MSG_AGE_MAX}, false, false},
         GuardCase{"AgeEmpty", "", "60", "1,5", {Message::MSG_AGE_ABSENT}, false, false},
         GuardCase{"AgeNotANumber", "38 ans", "", "", {Message::MSG_AGE_ABSENT}, false, false},
+        // A negative age is no age; "-0" reads as 0 and is one.
+        GuardCase{"AgeNegative", "-7", "60", "1,5", {Message::MSG_AGE_ABSENT}, false, false},
+        GuardCase{"AgeNegativeZero", "-0", "", "", {}, true, false},
         GuardCase{"Lcc44", "38", "44", "1,5", {Message::MSG_LCC_HORS_LIMITES}, true, false},
         GuardCase{"Lcc86", "38", "86", "1,5", {Message::MSG_LCC_HORS_LIMITES}, true, false},
         GuardCase{"Lcc45", "38", "45", "1,5", {}, true, true},
@@ -114,8 +117,31 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"NcNegative", "38", "60", "-1", {Message::MSG_CN_ABSENTE}, true, false},
         GuardCase{
             "NcBeyondAnyMeasurement", "38", "60", "1e6", {Message::MSG_CN_ABSENTE}, true, false},
-        GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true, false}),
+        GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true, false},
+        // 45, but dated from 4500000000: no gestational age to compute with.
+        GuardCase{"LccInRangeButUndatable",
+                  "38",
+                  "4500000000,0E-8",
+                  "1,5",
+                  {Message::MSG_LCC_HORS_LIMITES},
+                  true,
+                  false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// 500,0E-1 is 50 mm, below the limit, but dated from its leading number 500:
+// every risk is computed, at 29,1 weeks.
+TEST_F(FormTest, LccDatedFromItsLeadingNumberGivesEveryRisk) {
+    calculate("35", "500,0E-1", "4,8", "");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(caption(L::LblAgeGesta), "29,1 S.A.");
+    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "Risque à 29,1 SA");
+    EXPECT_EQ(caption(L::LblAgeT), "1/347");
+    EXPECT_EQ(caption(L::LblAge), "1/326");
+    EXPECT_EQ(caption(L::LblMedCn), "1,3 mm");
+    EXPECT_EQ(caption(L::LblRisqRelatif), "1,065");
+    EXPECT_EQ(caption(L::LblRCNT), "1/2");
+    EXPECT_EQ(caption(L::LblRCN), "1/2");
+}
 
 TEST_F(FormTest, LccOutOfRangeClearsTheMedianAndMoM) {
     calculate("38", "60", "1,5", "");

@@ -34,10 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DatingCase{"75", 93, "13,2"}, DatingCase{"80", 96, "13,5"},
                       DatingCase{"84", 98, "14"}, DatingCase{"85", 98, "14"},
                       // dated from the leading number only: 45,9 as 45
-                      DatingCase{"45,9", 78, "11,1"}, DatingCase{"0", 24, "3,3"}));
+                      DatingCase{"45,9", 78, "11,1"}, DatingCase{"0", 24, "3,3"},
+                      // a value below 86 whose leading number is not: 50 dated from 500
+                      DatingCase{"500,0E-1", 204, "29,1"}, DatingCase{"100,0E-1", 104, "14,6"},
+                      DatingCase{"0,5E2", 24, "3,3"}, DatingCase{"-0", 24, "3,3"},
+                      // the most days the dating counts, 32767, is reached near 16.5 million
+                      DatingCase{"16500000,0E-6", 32731, "4675,6"}));
 
 TEST(Dating, RefusesWhatHasNoDating) {
-    for (const char* lcc : {"86", "90", "", "abc", "-1", "-0,5", "60.5"}) {
+    // The last two are below 86 but dated from a leading number whose days
+    // no longer fit the dating's count.
+    for (const char* lcc :
+         {"86", "90", "", "abc", "-1", "-0,5", "60.5", "16600000,0E-6", "4500000000,0E-8"}) {
         EXPECT_FALSE(gestationalAgeFromLcc(lcc, kFrench).has_value()) << lcc;
     }
 }

@@ -91,6 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberTextCase{1e15, "1E+15"}, NumberTextCase{1.5e20, "1,5E+20"},
                       NumberTextCase{1234567890123456789.0, "1,23456789012346E+18"}));
 
+// Whatever double reaches it, NumberText gives a readable text or none:
+// never "inf", "nan", or a crash.
+TEST(NumberText, IsTotalOverEveryDouble) {
+    const struct {
+        double value;
+        const char* expected;
+    } rows[] = {
+        {std::numeric_limits<double>::infinity(), ""},
+        {-std::numeric_limits<double>::infinity(), ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+        {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        {-std::numeric_limits<double>::denorm_min(), "-4,94065645841247E-324"},
+        {1e308, "1E+308"},
+        {-1e308, "-1E+308"},
+        {std::numeric_limits<double>::max(), "1,79769313486232E+308"},
+        {std::numeric_limits<double>::min(), "2,2250738585072E-308"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(NumberText(row.value, kFrench), row.expected);
+}
+
 TEST(NumberText, UsesTheLocaleSeparator) { EXPECT_EQ(NumberText(12.2, kDotLocale), "12.2"); }
 
 struct RoundCase {

@@ -163,6 +163,15 @@ TEST_F(FormTest, AgeIsLeftAloneWithoutTwoReadableDates) {
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
 }
 
+TEST_F(FormTest, BirthAfterTheExamYearLeavesTheAgeAsItWas) {
+    type(TextBoxId::TxtAgeMat, "40");
+    type(TextBoxId::TxtDatEcho, "01/03/2001");
+    type(TextBoxId::TxtDateNaiss, "12/05/2008");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
+    type(TextBoxId::TxtDateNaiss, "12/05/2001");  // born in the exam's year: 0 is an age
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "0");
+}
+
 TEST_F(FormTest, ChangingTheExamDateAloneDoesNotRecomputeTheAge) {
     type(TextBoxId::TxtDateNaiss, "15/06/1980");
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");

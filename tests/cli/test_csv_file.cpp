@@ -50,6 +50,26 @@ TEST(CsvFile, AcceptanceRowsGiveTheWindowsCaptions) {
                         "1/1573;1/1239;Coefficient de risque = 1,5;1/1049;\n"}));
 }
 
+// Rows that once stopped the whole file: an LCC below 86 dated from a
+// leading number far above it, one that cannot be dated at all, negative ages.
+TEST(CsvFile, EveryRowCompletesWhateverItsNumbers) {
+    const CliRun run = runCsv(
+        "naissance;examen;age;atcd;lcc;cn;serum;signes\n"
+        ";;35;0;500,0E-1;4,8;;\n"
+        ";;35;0;4500000000,0E-8;4,8;;\n"
+        ";;-7;0;60;1,5;;\n"
+        "12/05/2008;01/03/2001;;0;;;;\n"
+        ";;38;0;60;1,5;250;\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(
+        run.out,
+        expected({"2;1/347;1/326;29,1 S.A.;1,3 mm;3,557;1,065;11209,75;1/2;1/2;;;;;;1/2;\n",
+                  "3;1/347;;;;;;;;;;;;;;1/347;MSG_LCC_HORS_LIMITES\n",
+                  "4;;;12,2 S.A.;;;;;;;;;;;;;MSG_AGE_ABSENT\n", "5;;;;;;;;;;;;;;;;MSG_AGE_ABSENT\n",
+                  "6" + std::string(kAcceptanceRow.substr(1))}));
+}
+
 TEST(CsvFile, ColumnsInAnyOrderAnyCaseWithBlanks) {
     const CliRun run = runCsv(" Serum ;EXAMEN;cn;Lcc;age\n250;13/12/2026;1,5;60;38\n");
     EXPECT_EQ(run.err, "");

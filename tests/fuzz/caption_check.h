@@ -2,11 +2,12 @@
 
 // What no caption may ever show, whatever was typed: the words "nan" or
 // "inf", a negative zero, a number with more digits than a double holds,
-// or a risk "1/N" whose N is below what a probability allows. A fuzz
-// target calls it after every event and aborts on the first fault, so the
-// crash file is the event sequence that produced it.
+// or a risk "1/N" whose N is below what a probability allows. The fuzz
+// targets abort on the first fault, so the crash file is the event sequence
+// that produced it; the property tests report the fault and go on.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,17 +17,22 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+inline std::string describe(std::string_view what, std::string_view where, std::string_view text) {
+    return std::string(what) + " in " + std::string(where) + ": \"" + std::string(text) + "\"";
+}
+
 [[noreturn]] inline void fail(std::string_view what, std::string_view where,
                               std::string_view text) {
-    std::fprintf(stderr, "%.*s in %.*s: \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
-                 static_cast<int>(where.size()), where.data(), static_cast<int>(text.size()),
-                 text.data());
+    const std::string fault = describe(what, where, text);
+    std::fprintf(stderr, "%s\n", fault.c_str());
     std::abort();
 }
 
+using Fault = std::optional<std::string>;
+
 // Every word of letters, whole: "nan" and "inf" are faults, "infini" in a
 // sentence would not be.
-inline void checkWords(std::string_view text, std::string_view where) {
+inline Fault wordFault(std::string_view text, std::string_view where) {
     for (std::size_t i = 0; i < text.size();) {
         if (!isLetter(text[i])) {
             ++i;
@@ -34,14 +40,15 @@ inline void checkWords(std::string_view text, std::string_view where) {
         }
         std::string word;
         while (i < text.size() && isLetter(text[i])) word.push_back(lower(text[i++]));
-        if (word == "nan" || word == "inf" || word == "infinity") fail("non-finite", where, text);
+        if (word == "nan" || word == "inf" || word == "infinity")
+            return describe("non-finite", where, text);
     }
+    return std::nullopt;
 }
 
-// Every number: [-] digits [, digits] [E sign digits]. Returns, for each
-// "1/" that starts a risk, the value of N through `risk`.
-template <typename RiskCheck>
-void checkNumbers(std::string_view text, std::string_view where, RiskCheck risk) {
+// Every number: [-] digits [, digits] [E sign digits]. A "1/" that starts a
+// risk has its N below `floor` reported.
+inline Fault numberFault(std::string_view text, std::string_view where, double floor) {
     for (std::size_t i = 0; i < text.size();) {
         if (!isDigit(text[i]) || (i > 0 && (isDigit(text[i - 1]) || text[i - 1] == ','))) {
             ++i;
@@ -67,8 +74,8 @@ void checkNumbers(std::string_view text, std::string_view where, RiskCheck risk)
             while (zeros < number.size() && number[number.size() - 1 - zeros] == '0') ++zeros;
             if (!allZero) significant -= static_cast<int>(zeros);
         }
-        if (significant > 15) fail("more than 15 significant digits", where, text);
-        if (negative && allZero) fail("negative zero", where, text);
+        if (significant > 15) return describe("more than 15 significant digits", where, text);
+        if (negative && allZero) return describe("negative zero", where, text);
         // A risk: "1/" then N, with "1" standing alone.
         if (number == "1" && i + 1 < text.size() && text[i] == '/' && isDigit(text[i + 1]) &&
             (start == 0 || text[start - 1] != '/')) {
@@ -83,7 +90,7 @@ void checkNumbers(std::string_view text, std::string_view where, RiskCheck risk)
             }
             // "1E+20" written after the digits: far above any floor.
             if (end < text.size() && text[end] == 'E') n = 1e300;
-            risk(n);
+            if (n < floor) return describe("risk below its floor", where, text);
         }
         if (i < text.size() && text[i] == 'E') {
             ++i;
@@ -91,14 +98,20 @@ void checkNumbers(std::string_view text, std::string_view where, RiskCheck risk)
             while (i < text.size() && isDigit(text[i])) ++i;
         }
     }
+    return std::nullopt;
 }
 
 // `floor` is the least N a "1/N" of this caption may show.
+inline Fault captionFault(std::string_view text, std::string_view where, double floor) {
+    if (Fault fault = wordFault(text, where)) return fault;
+    return numberFault(text, where, floor);
+}
+
 inline void checkCaption(std::string_view text, std::string_view where, double floor) {
-    checkWords(text, where);
-    checkNumbers(text, where, [&](double n) {
-        if (n < floor) fail("risk below its floor", where, text);
-    });
+    if (const Fault fault = captionFault(text, where, floor)) {
+        std::fprintf(stderr, "%s\n", fault->c_str());
+        std::abort();
+    }
 }
 
 }  // namespace orvane::fuzz
