@@ -190,8 +190,10 @@ void CalculatorForm::integratedRisk() {
     if (!isNumeric(label(LabelId::LblMultMed).caption, locale_) || !serumInput()) return;
     // The serum risk used is the stored one, from this run or an earlier
     // one; with none stored for this patient there is nothing to integrate.
+    // The MoM label is only ever written from the stored MoM, but the ratio
+    // is computed from the field, so the field itself is what must be there.
     const std::optional<double> serum = number(case_.RiskSero, locale_);
-    if (!serum) return;
+    if (!serum || !number(case_.MultMed, locale_)) return;
     RAP_VRAIS();
     case_.RiskInt = formulas::integratedRisk(*serum, case_.RapVrai.number());
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
