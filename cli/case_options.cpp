@@ -31,13 +31,16 @@ struct LetterOption {
     std::string_view LetterRequest::*field;
 };
 
-constexpr std::array<LetterOption, 3> kLetterOptions{{
+// The destinations come first, then their companions.
+constexpr std::array<LetterOption, 4> kLetterOptions{{
     {"--lettre", &LetterRequest::pdfFile},
+    {"--imprimante", &LetterRequest::printerQueue},
     {"--patiente", &LetterRequest::patientName},
     {"--options", &LetterRequest::optionsFile},
 }};
 
-constexpr std::size_t kPatientNameOption = 1;  // the one letter option that may be empty
+constexpr std::size_t kFirstCompanion = 2;
+constexpr std::size_t kPatientNameOption = 2;  // the one letter option that may be empty
 constexpr std::string_view kHistory = "--atcd";
 constexpr std::string_view kMarker = "--signe";
 constexpr std::string_view kStandardInput = "-";
@@ -87,12 +90,14 @@ private:
     void checkLetterOptions() const {
         const LetterRequest& letter = result_.letter;
         if (!letter.requested()) {
-            for (std::size_t i = 1; i < kLetterOptions.size(); ++i) {
+            for (std::size_t i = kFirstCompanion; i < kLetterOptions.size(); ++i) {
                 if (letterGiven_[i]) throw InputError(needsLetter(kLetterOptions[i].name));
             }
             return;
         }
         if (fileGiven_) throw InputError(letterWithFile());
+        if (!letter.pdfFile.empty() && !letter.printerQueue.empty())
+            throw InputError(twoLetterDestinations());
     }
 
     // A letter option. An empty value counts as given: "--lettre ''" names no

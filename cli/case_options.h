@@ -10,14 +10,15 @@ namespace orvane::cli {
 // What the command line asks for.
 enum class Action { Help, Version, SingleCase, File };
 
-// --lettre and its companions: the patient letter of the single case, as a
-// PDF file.
+// --lettre or --imprimante and their companions: the patient letter of the
+// single case, as a PDF file or sent to a queue of the print service.
 struct LetterRequest {
-    std::string_view pdfFile;      // --lettre; empty when no letter is asked
-    std::string_view patientName;  // --patiente; empty: the name the prompt's Cancel gives
-    std::string_view optionsFile;  // --options; empty: the program's own options.txt
+    std::string_view pdfFile;       // --lettre; empty when no file is asked
+    std::string_view printerQueue;  // --imprimante; empty when no printing is asked
+    std::string_view patientName;   // --patiente; empty: the name the prompt's Cancel gives
+    std::string_view optionsFile;   // --options; empty: the program's own options.txt
 
-    bool requested() const { return !pdfFile.empty(); }
+    bool requested() const { return !pdfFile.empty() || !printerQueue.empty(); }
 };
 
 struct CommandLine {
@@ -32,8 +33,9 @@ struct CommandLine {
 // naming the option, for an unknown option, a missing or unexpected value,
 // an option given twice, a marker position that is not 0 to 7, and for a
 // file given together with patient options or with a second file, a letter
-// asked for a file, and --patiente or --options without --lettre. --lettre
-// alone asks for the letter of a blank window. Values are kept as typed;
+// asked for a file, --lettre together with --imprimante, and --patiente or
+// --options without either. --lettre or --imprimante alone asks for the
+// letter of a blank window. Values are kept as typed;
 // they live as long as the arguments.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 

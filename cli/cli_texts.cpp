@@ -50,12 +50,16 @@ constexpr std::string_view kUsageMiddle =
     "La lettre à la patiente, avec les options d'une patiente :\n"
     "  --lettre FICHIER.pdf    écrit la lettre d'une page, comme « Imprimer » la\n"
     "                          fait imprimer, dans un fichier PDF (format A4)\n"
+    "  --imprimante FILE       envoie la lettre, sans dialogue, à la file\n"
+    "                          d'impression FILE du service d'impression, sur son\n"
+    "                          papier par défaut (lpstat -p liste les files)\n"
     "  --patiente \"NOM Prénom\" nom de la patiente dans la lettre (par défaut vide,\n"
     "                          comme après « Annuler » dans la fenêtre)\n"
     "  --options FICHIER       fichier d'options à lire pour l'en-tête et le seuil\n"
     "                          (par défaut : l'options.txt du programme)\n"
-    "  Sans risque calculé, ou avec un seuil inutilisable dans les options, aucune\n"
-    "  lettre n'est écrite : la raison s'affiche sur la sortie d'erreur et le\n"
+    "  Sans risque calculé, avec un seuil inutilisable dans les options, ou une\n"
+    "  file qui n'existe pas, refuse les documents ou est arrêtée, aucune lettre\n"
+    "  n'est écrite ni envoyée : la raison s'affiche sur la sortie d'erreur et le\n"
     "  statut de sortie est 1. Aucun écran n'est nécessaire.\n"
     "\n"
     "Un fichier de patientes, FICHIER.csv, ou « - » pour l'entrée standard :\n"
@@ -147,7 +151,12 @@ std::string emptyValue(std::string_view option) {
 }
 
 std::string needsLetter(std::string_view option) {
-    return "l'option " + quoted(option) + " ne sert qu'avec « --lettre »";
+    return "l'option " + quoted(option) + " ne sert qu'avec « --lettre » ou « --imprimante »";
+}
+
+std::string twoLetterDestinations() {
+    return "la lettre va soit dans un fichier (« --lettre »), soit à une imprimante "
+           "(« --imprimante »), pas les deux";
 }
 
 std::string letterWithFile() {
@@ -172,6 +181,10 @@ std::string letterComposingFailed() { return "lettre non écrite : erreur pendan
 
 std::string letterNotWritten(std::string_view reason) {
     return "lettre non écrite : " + std::string(reason);
+}
+
+std::string letterNotPrinted(std::string_view reason) {
+    return "lettre non imprimée : " + std::string(reason);
 }
 
 std::string cannotOpen(std::string_view source, int errorNumber) {

@@ -33,6 +33,7 @@ std::string fileWithOptions();
 std::string nothingToCompute();
 std::string emptyValue(std::string_view option);
 std::string needsLetter(std::string_view option);
+std::string twoLetterDestinations();
 std::string letterWithFile();
 
 // Why no letter was written. The window ends these silently; the command
@@ -43,6 +44,7 @@ std::string letterGlobalRiskUnusable(std::string_view globalRisk);
 std::string letterComposingFailed();
 // `reason` comes from the printer (a PDF that cannot be written).
 std::string letterNotWritten(std::string_view reason);
+std::string letterNotPrinted(std::string_view reason);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);

@@ -13,6 +13,7 @@
 #include "cli/orvane_calc.h"
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
+#include "report/queue_letter.h"
 #include "settings/options_file.h"
 #include "settings/options_location.h"
 #include "ui/texts/letter_texts.h"
@@ -88,8 +89,11 @@ int writeLetter(const CalculatorForm& form, const LetterRequest& request,
     PrintResult result;
     {
         const QtSession session;
-        result = writeLetterPdf(inputs, settings, std::string(request.patientName),
-                                std::filesystem::path(request.pdfFile));
+        const std::string patientName(request.patientName);
+        result = request.printerQueue.empty()
+                     ? writeLetterPdf(inputs, settings, patientName,
+                                      std::filesystem::path(request.pdfFile))
+                     : printLetterOnQueue(inputs, settings, patientName, request.printerQueue);
     }
     std::string message;
     switch (result.status) {
@@ -109,10 +113,13 @@ int writeLetter(const CalculatorForm& form, const LetterRequest& request,
             }
             break;
         case PrintResult::Status::Cancelled:  // no dialog here: cannot happen
-        case PrintResult::Status::Failed:
-            message = letterNotWritten(result.failure.empty() ? texts::kUnexpectedPrintingError
-                                                              : result.failure);
+        case PrintResult::Status::Failed: {
+            const std::string_view reason =
+                result.failure.empty() ? texts::kUnexpectedPrintingError : result.failure;
+            message =
+                request.printerQueue.empty() ? letterNotWritten(reason) : letterNotPrinted(reason);
             break;
+        }
     }
     err << kProgramName << " : " << message << '\n';
     return kExitWriteFailed;

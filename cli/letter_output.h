@@ -19,10 +19,11 @@ PractitionerSettings letterSettings(const LetterRequest& request,
                                     const std::filesystem::path& programFolder,
                                     std::string& source);
 
-// Writes the letter of the case in `form` to request.pdfFile through the
-// window's own composition and printer. Returns the exit status: 0 when the
-// file is written; 1 when no letter came out, with the reason in French on
-// `err` and no file written by a letter that was abandoned.
+// Writes the letter of the case in `form` to request.pdfFile, or sends it to
+// the queue request.printerQueue, through the window's own composition and
+// printer. Returns the exit status: 0 when the file is written or the queue
+// took the page; 1 when no letter came out, with the reason in French on
+// `err`, and no file written nor page sent by a letter that was abandoned.
 //
 // Qt needs an application object for its fonts: one is created for the
 // call when none exists, on the offscreen platform unless QT_QPA_PLATFORM

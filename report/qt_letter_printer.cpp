@@ -11,6 +11,7 @@
 
 #include "report/line_breaks.h"
 #include "report/output_file.h"
+#include "report/printer_queue.h"
 #include "ui/texts/captions.h"
 #include "ui/texts/letter_texts.h"
 
@@ -117,6 +118,12 @@ SendResult QtLetterPrinter::endOnPrinter() {
     const auto refused = [this] {
         return SendResult{false, texts::printerRefusedReason(printer_.printerName().toStdString())};
     };
+    // The print service would take a refused or stopped queue's job without
+    // a word and never print it: ask the queue first.
+    if (!printer_.printerName().isEmpty()) {
+        if (std::optional<std::string> refusal = queueRefusal(printer_.printerName().toStdString()))
+            return SendResult{false, std::move(*refusal)};
+    }
     QPainter painter;
     if (!painter.begin(&printer_)) return refused();
     paintPage(painter, printer_, printer_.resolution());

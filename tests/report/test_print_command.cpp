@@ -5,17 +5,12 @@
 // instead of hanging it.
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 
+#include "dialog_script.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
 #include "settings/options_file.h"
@@ -34,59 +29,6 @@ public:
 Date testToday() {
     return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
 }
-
-// Answers the modal dialogs of one print command.
-class DialogScript {
-public:
-    QString name = "DUPONT Marie";  // typed into the prompt
-    bool nameAccepted = true;
-    QString pdf;  // chosen in the printer dialog
-    bool printAccepted = true;
-
-    QStringList opened;  // "prompt", "printer", "message", in order
-    QString promptTitle, promptLabel, promptDefault;
-    QString messageTitle, messageText;
-
-    DialogScript() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == answered_) return;
-        answered_ = modal;
-        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
-            opened << "prompt";
-            promptTitle = prompt->windowTitle();
-            promptLabel = prompt->labelText();
-            promptDefault = prompt->textValue();
-            prompt->setTextValue(name);
-            nameAccepted ? prompt->accept() : prompt->reject();
-        } else if (auto* printer = qobject_cast<QPrintDialog*>(modal)) {
-            opened << "printer";
-            // Where printers exist, "Print to File (PDF)" is the last choice.
-            if (auto* printers = printer->findChild<QComboBox*>("printers")) {
-                printers->setCurrentIndex(printers->count() - 1);
-            }
-            if (auto* file = printer->findChild<QLineEdit*>("filename")) file->setText(pdf);
-            printAccepted ? printer->accept() : printer->reject();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            opened << "message";
-            messageTitle = box->windowTitle();
-            messageText = box->text();
-            box->accept();
-        } else {
-            opened << "unexpected";
-            modal->close();
-        }
-    }
-
-    QTimer timer_;
-    QWidget* answered_ = nullptr;
-};
 
 }  // namespace
 

@@ -59,4 +59,25 @@ std::string printerRefusedReason(std::string_view printer) {
     return "l'imprimante " + quoted(printer) + " a refusé le document";
 }
 
+namespace {
+
+std::string withSaid(std::string text, std::string_view said) {
+    if (!said.empty()) text.append(" (").append(said).append(")");
+    return text;
+}
+
+}  // namespace
+
+std::string printerMissingReason(std::string_view printer) {
+    return "l'imprimante " + quoted(printer) + " n'existe pas";
+}
+
+std::string printerRejectingReason(std::string_view printer, std::string_view said) {
+    return withSaid("l'imprimante " + quoted(printer) + " refuse les documents", said);
+}
+
+std::string printerStoppedReason(std::string_view printer, std::string_view said) {
+    return withSaid("l'imprimante " + quoted(printer) + " est arrêtée", said);
+}
+
 }  // namespace orvane::texts

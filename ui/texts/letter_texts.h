@@ -90,6 +90,13 @@ std::string letterNotPrintedMessage(std::string_view reason);
 // Why a letter did not come out.
 std::string pdfNotWrittenReason(std::string_view file, std::error_code error);
 std::string printerRefusedReason(std::string_view printer);
+// A queue of the print service that cannot take the letter now; `said` is
+// what the service itself says of the queue, added when there is anything.
+std::string printerMissingReason(std::string_view printer);
+std::string printerRejectingReason(std::string_view printer, std::string_view said);
+std::string printerStoppedReason(std::string_view printer, std::string_view said);
+inline constexpr std::string_view kPrintServiceUnreachable =
+    "le service d'impression ne répond pas";
 inline constexpr std::string_view kUnexpectedPrintingError = "erreur inattendue de l'impression";
 
 }  // namespace orvane::texts
