@@ -16,6 +16,7 @@
 
 #include "ui/calculator_window.h"
 #include "ui/frame_box.h"
+#include "ui/marker_list.h"
 #include "ui/texts/marker_texts.h"
 #include "ui/widget_style.h"
 
@@ -260,12 +261,14 @@ void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
     QGroupBox* frame14 =
         makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
-    list1_ = place(new QListWidget(frame14), "List1", twipsRect(120, 240, 3135, 960));
+    list1_ = place(new MarkerList(frame14), "List1", twipsRect(120, 240, 3135, 960));
     list1_->setFont(windowFont());
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
     for (const texts::MarkerTexts& marker : texts::markerTexts()) {
         auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
+        // Two names are wider than the list: the whole name shows on hover.
+        item->setToolTip(item->text());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -325,8 +328,10 @@ void CalculatorWindow::setFocusOrder() {
                                          box(T::TxtLCC),
                                          cmdEfface_,
                                          cmdCalcule_};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    // The bars take the focus first: Qt ignores a tab order that names a
+    // widget which cannot take it.
     for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 }  // namespace orvane::ui

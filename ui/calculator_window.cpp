@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "ui/marker_list.h"
 #include "ui/message_box.h"
 #include "ui/print_command.h"
 #include "ui/settings_window.h"
@@ -103,7 +104,7 @@ void CalculatorWindow::connectEvents() {
         form_.List1_Click(row);
         render();
     };
-    connect(list1_, &QListWidget::currentRowChanged, this, click);
+    connect(list1_, &MarkerList::movedByKey, this, click);
     connect(list1_, &QListWidget::itemClicked, this,
             [this, click](QListWidgetItem* item) { click(list1_->row(item)); });
 
@@ -123,14 +124,17 @@ void CalculatorWindow::connectEvents() {
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
-    // Enter clicks "Calcule", or the button that has the focus, and Escape
-    // clicks "Nouvelle Patiente", from any control: the controls leave
-    // these keys to their window.
+    // Enter clicks "Calcule", or the command button that has the focus, and
+    // Escape clicks "Nouvelle Patiente", from any control: the controls leave
+    // these keys to their window. The history box is a button too, but Enter
+    // on it must calculate, never toggle it behind the practitioner's back.
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-            (focused != nullptr ? focused : cmdCalcule_)->click();
+            QWidget* focused = focusWidget();
+            const bool onCommand =
+                focused == cmdEfface_ || focused == command1_ || focused == cmdCalcule_;
+            (onCommand ? static_cast<QToolButton*>(focused) : cmdCalcule_)->click();
             break;
         }
         case Qt::Key_Escape:

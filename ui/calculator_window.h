@@ -27,12 +27,12 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QScrollBar;
 class QToolButton;
 
 namespace orvane::ui {
 
+class MarkerList;
 class SettingsWindow;
 
 class CalculatorWindow : public QMainWindow, private MessageSink {
@@ -92,7 +92,7 @@ private:
     std::array<QWidget*, kPictureCount> pictures_{};
     std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
     QCheckBox* check1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    MarkerList* list1_ = nullptr;
     QToolButton* cmdCalcule_ = nullptr;
     QToolButton* cmdEfface_ = nullptr;
     QToolButton* command1_ = nullptr;
