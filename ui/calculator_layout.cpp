@@ -14,9 +14,11 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
+#include "ui/texts/accessible_texts.h"
 #include "ui/texts/marker_texts.h"
 #include "ui/widget_style.h"
 
@@ -41,9 +43,10 @@ Widget* place(Widget* widget, std::string_view name, const QRect& geometry) {
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = place(new QLabel(parent), name, geometry);
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = place(new Label(parent), name, geometry);
     label->setFont(windowFont(8.25, bold));
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);  // captions are shown as they are, never as markup
@@ -83,9 +86,10 @@ QWidget* makePicture(QWidget* parent, std::string_view name, const QRect& geomet
     return place(new QSvgWidget(QString::fromLatin1(resource), parent), name, geometry);
 }
 
-QLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geometry,
-                        double pointSize = 8.25) {
-    QLabel* label = makeLabel(parent, name, geometry, true, Qt::AlignCenter);
+// A result tells a screen reader which risk it is and whether it is high.
+AccessibleLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geometry,
+                                 double pointSize = 8.25) {
+    auto* label = makeLabel<AccessibleLabel>(parent, name, geometry, true, Qt::AlignCenter);
     label->setFont(windowFont(pointSize, true));
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -93,9 +97,10 @@ QLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geo
     return label;
 }
 
-QLabel* makeValueLabel(QWidget* parent, std::string_view name, const QRect& geometry, Rgb fore,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    QLabel* label = makeLabel(parent, name, geometry, true, alignment);
+template <typename Label = QLabel>
+Label* makeValueLabel(QWidget* parent, std::string_view name, const QRect& geometry, Rgb fore,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = makeLabel<Label>(parent, name, geometry, true, alignment);
     setColours(label, kWindowGrey, fore);
     return label;
 }
@@ -171,6 +176,7 @@ void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRe
     QGroupBox* box = frames_[slot(frame)] =
         makeFrame(block, controlName(frame), frameGeometry, kNavy);
     labels_[slot(label)] = makeResultLabel(box, controlName(label), labelGeometry, pointSize);
+    resultFrames_[slot(label)] = frame;
 }
 
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
@@ -217,9 +223,12 @@ void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
         makeTextBox(block, "TxtNC", twipsRect(3000, 360, 495, 285), false, true);
     scrollBars_[slot(ScrollBarId::ScrCN)] = makeScrollBar(
         block, "ScrCN", twipsRect(3480, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrCN));
-    labels_[slot(LabelId::LblAgeGesta)] =
-        makeValueLabel(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    // No label stands beside the gestational age: it is named for a screen reader.
+    auto* gestationalAge =
+        makeValueLabel<AccessibleLabel>(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
+                                        Qt::AlignHCenter | Qt::AlignTop);
+    gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
+    labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
 
     QGroupBox* frame13 = frames_[slot(FrameId::Frame13)] =
         makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
@@ -287,6 +296,7 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
               Qt::AlignHCenter | Qt::AlignTop);
     labels_[slot(LabelId::LblRiskEcho)] =
         makeResultLabel(frame15, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
+    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::Frame15;
 
     QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
@@ -332,6 +342,16 @@ void CalculatorWindow::setFocusOrder() {
     // widget which cannot take it.
     for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void CalculatorWindow::nameControls() {
+    // The boxes' own labels are separate widgets, and a box inside a frame
+    // would otherwise take the frame's caption as its name.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const std::string_view name =
+            texts::calculatorAccessibleName(control->objectName().toStdString());
+        if (!name.empty()) control->setAccessibleName(toQString(name));
+    }
 }
 
 }  // namespace orvane::ui

@@ -14,10 +14,12 @@
 #include <QToolButton>
 #include <utility>
 
+#include "ui/accessible_label.h"
 #include "ui/marker_list.h"
 #include "ui/message_box.h"
 #include "ui/print_command.h"
 #include "ui/settings_window.h"
+#include "ui/texts/accessible_texts.h"
 #include "ui/texts/captions.h"
 #include "ui/widget_style.h"
 
@@ -46,6 +48,7 @@ CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
     buildLayout();
     LIBELLES_PRINCIPAL();
     setFocusOrder();
+    nameControls();
     connectEvents();
     render();
     textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus();
@@ -172,7 +175,12 @@ void CalculatorWindow::render() {
         caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (label->text() != caption) label->setText(caption);
         label->setVisible(state.visible);
-        if (isResultLabel(id)) setColours(label, state.back, state.fore);
+        if (isResultLabel(id)) {
+            setColours(label, state.back, state.fore);
+            renderAccessibleResult(id);
+        } else if (auto* named = qobject_cast<AccessibleLabel*>(label)) {
+            named->setAccessibleValue(caption);  // its name says what it shows
+        }
     }
     for (int i = 0; i < kFrameCount; ++i) {
         const FrameState& state = form_.frame(static_cast<FrameId>(i));
@@ -195,6 +203,15 @@ void CalculatorWindow::render() {
     for (int row = 0; row < list1_->count(); ++row) {
         list1_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+void CalculatorWindow::renderAccessibleResult(LabelId id) {
+    auto* label = static_cast<AccessibleLabel*>(labels_[slot(id)]);
+    const QString name = toQString(
+        texts::resultAccessibleName(controlName(id), form_.frame(resultFrames_[slot(id)]).caption));
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+    label->setAccessibleValue(
+        toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));
 }
 
 void CalculatorWindow::showMessage(texts::Message message) {
