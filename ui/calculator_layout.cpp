@@ -16,6 +16,7 @@
 
 #include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
+#include "ui/focus_scroll_bar.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
 #include "ui/texts/accessible_texts.h"
@@ -71,7 +72,7 @@ QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const QRect& geom
 
 QScrollBar* makeScrollBar(QWidget* parent, std::string_view name, const QRect& geometry,
                           const ScrollBarState& state) {
-    auto* bar = place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
+    auto* bar = place(new FocusScrollBar(Qt::Horizontal, parent), name, geometry);
     bar->setRange(state.minimum, state.maximum);
     bar->setValue(state.value);
     bar->setSingleStep(1);

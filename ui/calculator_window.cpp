@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/accessible_label.h"
+#include "ui/frame_box.h"
 #include "ui/marker_list.h"
 #include "ui/message_box.h"
 #include "ui/print_command.h"
@@ -63,7 +64,7 @@ void CalculatorWindow::LIBELLES_PRINCIPAL() {
         } else if (auto* action = findChild<QAction*>(name)) {
             action->setText(caption);
         } else if (auto* frame = findChild<QGroupBox*>(name)) {
-            frame->setTitle(caption);
+            setFrameCaption(frame, caption);
         } else if (auto* button = findChild<QAbstractButton*>(name)) {
             button->setText(fitToButton(*button, caption));
         } else if (auto* label = findChild<QLabel*>(name)) {
@@ -186,7 +187,7 @@ void CalculatorWindow::render() {
         const FrameState& state = form_.frame(static_cast<FrameId>(i));
         QGroupBox* frame = frames_[static_cast<std::size_t>(i)];
         const QString caption = QString::fromStdString(state.caption);
-        if (frame->title() != caption) frame->setTitle(caption);
+        if (frame->title() != caption) setFrameCaption(frame, caption);
         frame->setVisible(state.visible);
     }
     for (int i = 0; i < kPictureCount; ++i) {

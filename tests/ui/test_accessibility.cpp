@@ -158,6 +158,8 @@ private slots:
             // AT-SPI carries no value for a label: the description does.
             QCOMPARE(accessible(widget)->text(QAccessible::Description), QString::fromUtf8(value));
         }
+        QCOMPARE(nameOf(calc_->find("Frame12")), QStringLiteral("Risque à 12,2 SA"));
+        QCOMPARE(nameOf(calc_->find("Frame9")), QStringLiteral("Risque à Terme"));
 
         // A new patient empties the values, and the names lose the age.
         QTest::keyClick(calc_->find("TxtNC"), Qt::Key_Escape);
