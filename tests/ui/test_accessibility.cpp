@@ -9,11 +9,13 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "modal_guard.h"
@@ -165,6 +167,30 @@ private slots:
         QTest::keyClick(calc_->find("TxtNC"), Qt::Key_Escape);
         QCOMPARE(valueOf(calc_->find("LblAgeT")), QString());
         QCOMPARE(nameOf(calc_->find("LblAge")), QStringLiteral("Risque lié à l'âge"));
+    }
+
+    void printReachesANamedPromptFromTheKeyboard() {
+        calc_->calculateWorkedExample();
+        // The guard would close the prompt before its box could be read.
+        guard_.reset();
+        QString promptName;
+        QTimer probe;
+        probe.setInterval(10);
+        connect(&probe, &QTimer::timeout, [&promptName] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QInputDialog*>(modal) != nullptr) {
+                if (focus == nullptr || focus->window() != modal) return;  // not shown yet
+                promptName = nameOf(focus);
+            }
+            modal->close();  // the prompt, then the printer dialog
+        });
+        probe.start();
+        QTest::keyClick(calc_->window().windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !promptName.isEmpty());
+        QCOMPARE(promptName, QStringLiteral("Saisissez le Nom et prénom de la Patiente."));
+        guard_ = std::make_unique<ModalGuard>();
     }
 
     void markerItemsCarryTheirWholeTextAndCheck() {
