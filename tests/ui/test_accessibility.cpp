@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "modal_guard.h"
 #include "shown_calculator.h"
@@ -65,6 +67,41 @@ class AccessibilityTest : public QObject {
 private:
     std::unique_ptr<ShownCalculator> calc_;
     std::unique_ptr<ModalGuard> guard_;
+
+    // Runs `trigger` with the test's guard lifted, reads the first modal
+    // window once it holds the focus, then closes it and every one after it.
+    struct ModalReading {
+        int role = -1;
+        QString name;
+        QStringList childNames;
+        QString focusName;
+    };
+    ModalReading readModal(const std::function<void()>& trigger) {
+        guard_.reset();  // it would close the window before it could be read
+        std::optional<ModalReading> reading;
+        QTimer probe;
+        probe.setInterval(10);
+        connect(&probe, &QTimer::timeout, [&reading] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            QWidget* focus = QApplication::focusWidget();
+            if (!reading) {
+                if (focus == nullptr || focus->window() != modal) return;  // not shown yet
+                QAccessibleInterface* iface = accessible(modal);
+                QStringList children;
+                for (int i = 0; i < iface->childCount(); ++i)
+                    children << iface->child(i)->text(QAccessible::Name);
+                reading = ModalReading{int(iface->role()), iface->text(QAccessible::Name), children,
+                                       nameOf(focus)};
+            }
+            modal->close();
+        });
+        probe.start();
+        trigger();
+        [&] { QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && reading); }();
+        guard_ = std::make_unique<ModalGuard>();
+        return reading.value_or(ModalReading{});
+    }
 
 private slots:
     void init() {
@@ -171,26 +208,20 @@ private slots:
 
     void printReachesANamedPromptFromTheKeyboard() {
         calc_->calculateWorkedExample();
-        // The guard would close the prompt before its box could be read.
-        guard_.reset();
-        QString promptName;
-        QTimer probe;
-        probe.setInterval(10);
-        connect(&probe, &QTimer::timeout, [&promptName] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr) return;
-            QWidget* focus = QApplication::focusWidget();
-            if (qobject_cast<QInputDialog*>(modal) != nullptr) {
-                if (focus == nullptr || focus->window() != modal) return;  // not shown yet
-                promptName = nameOf(focus);
-            }
-            modal->close();  // the prompt, then the printer dialog
+        const ModalReading prompt = readModal([this] {
+            QTest::keyClick(calc_->window().windowHandle(), Qt::Key_I, Qt::AltModifier);
         });
-        probe.start();
-        QTest::keyClick(calc_->window().windowHandle(), Qt::Key_I, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && !promptName.isEmpty());
-        QCOMPARE(promptName, QStringLiteral("Saisissez le Nom et prénom de la Patiente."));
-        guard_ = std::make_unique<ModalGuard>();
+        // The printer dialog that follows the prompt is closed unread.
+        QCOMPARE(prompt.focusName, QStringLiteral("Saisissez le Nom et prénom de la Patiente."));
+    }
+
+    void messagesStayAlertsWithTheirText() {
+        const ModalReading box =
+            readModal([this] { QTest::keyClick(calc_->window().windowHandle(), Qt::Key_Return); });
+        QCOMPARE(box.role, int(QAccessible::AlertMessage));
+        QCOMPARE(box.name, QStringLiteral("Orvane"));
+        QVERIFY2(box.childNames.contains(QStringLiteral("Il faut renseigner sur l'âge maternel.")),
+                 qPrintable(box.childNames.join(" | ")));
     }
 
     void markerItemsCarryTheirWholeTextAndCheck() {
