@@ -148,7 +148,7 @@ private slots:
         QTRY_COMPARE(triggered.size(), 1);
     }
 
-    void focusEnteringTheMarkerListChangesNothing() {
+    void markerListAnswersClicksAndKeysButNotTheFocus() {
         auto* list = calc_->find<QListWidget>("List1");
         calc_->find("Check1")->setFocus();
         QTest::keyClick(focused(), Qt::Key_Tab);
@@ -173,6 +173,13 @@ private slots:
         QCOMPARE(focused(), list);
         QCOMPARE(calc_->caption("LblSignes"),
                  QStringLiteral("Echo Morpho Normale. Diminue le risque par 2,78\n "));
+
+        // A click on an item still shows its explanation.
+        const QRect femur = list->visualItemRect(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, femur.center());
+        QCOMPARE(calc_->caption("LblSignes"),
+                 QStringLiteral(
+                     "Fémur court, risque multiplié par 1,5\n Razuzi JUM, 20:1053-1063' 2001"));
     }
 
     void everyMarkerShowsItsWholeNameOnHover() {
