@@ -91,6 +91,8 @@ public:
     int check1() const { return check1_; }
     bool historyChecked() const { return check1_ != 0; }
     bool markerChecked(int position) const;
+    // Whether the colour rule shows this result label's risk as high.
+    bool highRisk(LabelId id) const { return label(id).back == kHighRiskBack; }
     // The list's current item, -1 when there is none.
     int listIndex() const { return listIndex_; }
 

@@ -61,6 +61,7 @@ void AboutWindow::buildLayout() {
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setTabChangesFocus(true);
+    text1_->setAccessibleName(toQString(texts::kAboutTextName));
 
     lblTitle_ = makeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
                           Qt::AlignHCenter);

@@ -14,8 +14,12 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
+#include "ui/focus_scroll_bar.h"
 #include "ui/frame_box.h"
+#include "ui/marker_list.h"
+#include "ui/texts/accessible_texts.h"
 #include "ui/texts/marker_texts.h"
 #include "ui/widget_style.h"
 
@@ -40,9 +44,10 @@ Widget* place(Widget* widget, std::string_view name, const QRect& geometry) {
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = place(new QLabel(parent), name, geometry);
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = place(new Label(parent), name, geometry);
     label->setFont(windowFont(8.25, bold));
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);  // captions are shown as they are, never as markup
@@ -67,7 +72,7 @@ QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const QRect& geom
 
 QScrollBar* makeScrollBar(QWidget* parent, std::string_view name, const QRect& geometry,
                           const ScrollBarState& state) {
-    auto* bar = place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
+    auto* bar = place(new FocusScrollBar(Qt::Horizontal, parent), name, geometry);
     bar->setRange(state.minimum, state.maximum);
     bar->setValue(state.value);
     bar->setSingleStep(1);
@@ -82,9 +87,10 @@ QWidget* makePicture(QWidget* parent, std::string_view name, const QRect& geomet
     return place(new QSvgWidget(QString::fromLatin1(resource), parent), name, geometry);
 }
 
-QLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geometry,
-                        double pointSize = 8.25) {
-    QLabel* label = makeLabel(parent, name, geometry, true, Qt::AlignCenter);
+// A result tells a screen reader which risk it is and whether it is high.
+AccessibleLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geometry,
+                                 double pointSize = 8.25) {
+    auto* label = makeLabel<AccessibleLabel>(parent, name, geometry, true, Qt::AlignCenter);
     label->setFont(windowFont(pointSize, true));
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -92,9 +98,10 @@ QLabel* makeResultLabel(QWidget* parent, std::string_view name, const QRect& geo
     return label;
 }
 
-QLabel* makeValueLabel(QWidget* parent, std::string_view name, const QRect& geometry, Rgb fore,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    QLabel* label = makeLabel(parent, name, geometry, true, alignment);
+template <typename Label = QLabel>
+Label* makeValueLabel(QWidget* parent, std::string_view name, const QRect& geometry, Rgb fore,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = makeLabel<Label>(parent, name, geometry, true, alignment);
     setColours(label, kWindowGrey, fore);
     return label;
 }
@@ -170,6 +177,7 @@ void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRe
     QGroupBox* box = frames_[slot(frame)] =
         makeFrame(block, controlName(frame), frameGeometry, kNavy);
     labels_[slot(label)] = makeResultLabel(box, controlName(label), labelGeometry, pointSize);
+    resultFrames_[slot(label)] = frame;
 }
 
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
@@ -216,9 +224,12 @@ void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
         makeTextBox(block, "TxtNC", twipsRect(3000, 360, 495, 285), false, true);
     scrollBars_[slot(ScrollBarId::ScrCN)] = makeScrollBar(
         block, "ScrCN", twipsRect(3480, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrCN));
-    labels_[slot(LabelId::LblAgeGesta)] =
-        makeValueLabel(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    // No label stands beside the gestational age: it is named for a screen reader.
+    auto* gestationalAge =
+        makeValueLabel<AccessibleLabel>(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
+                                        Qt::AlignHCenter | Qt::AlignTop);
+    gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
+    labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
 
     QGroupBox* frame13 = frames_[slot(FrameId::Frame13)] =
         makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
@@ -260,12 +271,14 @@ void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
     QGroupBox* frame14 =
         makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
-    list1_ = place(new QListWidget(frame14), "List1", twipsRect(120, 240, 3135, 960));
+    list1_ = place(new MarkerList(frame14), "List1", twipsRect(120, 240, 3135, 960));
     list1_->setFont(windowFont());
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
     for (const texts::MarkerTexts& marker : texts::markerTexts()) {
         auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
+        // Two names are wider than the list: the whole name shows on hover.
+        item->setToolTip(item->text());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -284,6 +297,7 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
               Qt::AlignHCenter | Qt::AlignTop);
     labels_[slot(LabelId::LblRiskEcho)] =
         makeResultLabel(frame15, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
+    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::Frame15;
 
     QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
@@ -325,8 +339,20 @@ void CalculatorWindow::setFocusOrder() {
                                          box(T::TxtLCC),
                                          cmdEfface_,
                                          cmdCalcule_};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    // The bars take the focus first: Qt ignores a tab order that names a
+    // widget which cannot take it.
     for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void CalculatorWindow::nameControls() {
+    // The boxes' own labels are separate widgets, and a box inside a frame
+    // would otherwise take the frame's caption as its name.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const std::string_view name =
+            texts::calculatorAccessibleName(control->objectName().toStdString());
+        if (!name.empty()) control->setAccessibleName(toQString(name));
+    }
 }
 
 }  // namespace orvane::ui

@@ -14,9 +14,13 @@
 #include <QToolButton>
 #include <utility>
 
+#include "ui/accessible_label.h"
+#include "ui/frame_box.h"
+#include "ui/marker_list.h"
 #include "ui/message_box.h"
 #include "ui/print_command.h"
 #include "ui/settings_window.h"
+#include "ui/texts/accessible_texts.h"
 #include "ui/texts/captions.h"
 #include "ui/widget_style.h"
 
@@ -45,6 +49,7 @@ CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
     buildLayout();
     LIBELLES_PRINCIPAL();
     setFocusOrder();
+    nameControls();
     connectEvents();
     render();
     textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus();
@@ -59,7 +64,7 @@ void CalculatorWindow::LIBELLES_PRINCIPAL() {
         } else if (auto* action = findChild<QAction*>(name)) {
             action->setText(caption);
         } else if (auto* frame = findChild<QGroupBox*>(name)) {
-            frame->setTitle(caption);
+            setFrameCaption(frame, caption);
         } else if (auto* button = findChild<QAbstractButton*>(name)) {
             button->setText(fitToButton(*button, caption));
         } else if (auto* label = findChild<QLabel*>(name)) {
@@ -103,7 +108,7 @@ void CalculatorWindow::connectEvents() {
         form_.List1_Click(row);
         render();
     };
-    connect(list1_, &QListWidget::currentRowChanged, this, click);
+    connect(list1_, &MarkerList::movedByKey, this, click);
     connect(list1_, &QListWidget::itemClicked, this,
             [this, click](QListWidgetItem* item) { click(list1_->row(item)); });
 
@@ -123,14 +128,17 @@ void CalculatorWindow::connectEvents() {
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
-    // Enter clicks "Calcule", or the button that has the focus, and Escape
-    // clicks "Nouvelle Patiente", from any control: the controls leave
-    // these keys to their window.
+    // Enter clicks "Calcule", or the command button that has the focus, and
+    // Escape clicks "Nouvelle Patiente", from any control: the controls leave
+    // these keys to their window. The history box is a button too, but Enter
+    // on it must calculate, never toggle it behind the practitioner's back.
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-            (focused != nullptr ? focused : cmdCalcule_)->click();
+            QWidget* focused = focusWidget();
+            const bool onCommand =
+                focused == cmdEfface_ || focused == command1_ || focused == cmdCalcule_;
+            (onCommand ? static_cast<QToolButton*>(focused) : cmdCalcule_)->click();
             break;
         }
         case Qt::Key_Escape:
@@ -168,13 +176,18 @@ void CalculatorWindow::render() {
         caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (label->text() != caption) label->setText(caption);
         label->setVisible(state.visible);
-        if (isResultLabel(id)) setColours(label, state.back, state.fore);
+        if (isResultLabel(id)) {
+            setColours(label, state.back, state.fore);
+            renderAccessibleResult(id);
+        } else if (auto* named = qobject_cast<AccessibleLabel*>(label)) {
+            named->setAccessibleValue(caption);  // its name says what it shows
+        }
     }
     for (int i = 0; i < kFrameCount; ++i) {
         const FrameState& state = form_.frame(static_cast<FrameId>(i));
         QGroupBox* frame = frames_[static_cast<std::size_t>(i)];
         const QString caption = QString::fromStdString(state.caption);
-        if (frame->title() != caption) frame->setTitle(caption);
+        if (frame->title() != caption) setFrameCaption(frame, caption);
         frame->setVisible(state.visible);
     }
     for (int i = 0; i < kPictureCount; ++i) {
@@ -191,6 +204,15 @@ void CalculatorWindow::render() {
     for (int row = 0; row < list1_->count(); ++row) {
         list1_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+void CalculatorWindow::renderAccessibleResult(LabelId id) {
+    auto* label = static_cast<AccessibleLabel*>(labels_[slot(id)]);
+    const QString name = toQString(
+        texts::resultAccessibleName(controlName(id), form_.frame(resultFrames_[slot(id)]).caption));
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+    label->setAccessibleValue(
+        toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));
 }
 
 void CalculatorWindow::showMessage(texts::Message message) {

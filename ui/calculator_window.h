@@ -10,6 +10,11 @@
 // render() never raises an event back into the form (signals are blocked
 // or only user-edit signals are connected).
 //
+// render() also tells a screen reader what a sighted user reads around a
+// result: each result label is named after its risk and its frame's age and
+// valued with its figure, followed by « risque élevé » when the model flags
+// it, since the red colour alone reaches no one who cannot see it.
+//
 // Messages of the calculation arrive through MessageSink::showMessage in
 // the middle of a calculation: the window first draws the state reached so
 // far, then shows the modal box; the calculation resumes when it closes.
@@ -27,12 +32,12 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QScrollBar;
 class QToolButton;
 
 namespace orvane::ui {
 
+class MarkerList;
 class SettingsWindow;
 
 class CalculatorWindow : public QMainWindow, private MessageSink {
@@ -71,6 +76,9 @@ private:
     void buildMarkerBlock(QWidget* client);
     void buildMenus();
     void setFocusOrder();
+    // Names for screen readers, where a control's caption says too little.
+    void nameControls();
+    void renderAccessibleResult(LabelId id);
     void LIBELLES_PRINCIPAL();
     void connectEvents();
 
@@ -89,10 +97,12 @@ private:
     std::array<QLineEdit*, kTextBoxCount> textBoxes_{};
     std::array<QLabel*, kLabelCount> labels_{};
     std::array<QGroupBox*, kFrameCount> frames_{};
+    // The frame around each result label, whose caption tells the age.
+    std::array<FrameId, kResultLabelCount> resultFrames_{};
     std::array<QWidget*, kPictureCount> pictures_{};
     std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
     QCheckBox* check1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    MarkerList* list1_ = nullptr;
     QToolButton* cmdCalcule_ = nullptr;
     QToolButton* cmdEfface_ = nullptr;
     QToolButton* command1_ = nullptr;

@@ -9,6 +9,11 @@ void FrameBox::setTitleColour(const QColor& colour) {
     update();
 }
 
+void setFrameCaption(QGroupBox* frame, const QString& caption) {
+    frame->setTitle(caption);
+    frame->setAccessibleName(caption);
+}
+
 void FrameBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());

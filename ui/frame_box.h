@@ -22,4 +22,9 @@ private:
     QColor titleColour_{Qt::black};
 };
 
+// Sets a frame's caption and, with it, its name for a screen reader: left
+// unnamed, a frame inside another would be named after the outer one, and
+// every result frame of a block would read as the block's caption.
+void setFrameCaption(QGroupBox* frame, const QString& caption);
+
 }  // namespace orvane::ui

@@ -23,6 +23,7 @@ HelpViewer::HelpViewer() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
     setWindowTitle(toQString(texts::kHelpTitle));
+    setAccessibleName(windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     setOpenExternalLinks(true);
     resize(720, 600);

@@ -133,6 +133,15 @@ void SettingsWindow::buildControls() {
     threshold->setFrame(false);
     setBox(F::RisqueLim, threshold);
 
+    // A screen reader names each field as a sighted user reads it: by the
+    // label beside it, and the threshold, whose label is only "1/", by its
+    // frame. An editable list box and its editor answer to the same name.
+    const auto names = texts::settingsFieldNames();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        controls_[i]->setAccessibleName(toQString(names[i]));
+        boxes_[i]->setAccessibleName(toQString(names[i]));
+    }
+
     makeButton(this, "Quitte", twipsRect(120, 5400, 1815, 495));
     makeButton(this, "Annuler", twipsRect(2160, 5400, 2055, 495));
     makeButton(this, "Enregistre", twipsRect(4560, 5400, 2055, 495));

@@ -10,60 +10,39 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSvgWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
 #include "modal_guard.h"
-#include "ui/calculator_window.h"
+#include "shown_calculator.h"
 
 namespace orvane::testing {
-
-namespace {
-
-Date testToday() {
-    return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
-}
-
-}  // namespace
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;  // the program folder, for options.txt
-    std::unique_ptr<ui::CalculatorWindow> window_;
+    std::unique_ptr<ShownCalculator> calc_;
+    ui::CalculatorWindow* window_ = nullptr;
 
     template <typename Widget>
     Widget* find(const char* name) const {
-        auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return calc_->find<Widget>(name);
     }
-    QString caption(const char* label) const { return find<QLabel>(label)->text(); }
+    QString caption(const char* label) const { return calc_->caption(label); }
     QColor back(const char* label) const {
         return find<QLabel>(label)->palette().color(QPalette::Window);
     }
-    void typeInto(const char* box, const QString& text) {
-        QLineEdit* edit = find<QLineEdit>(box);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
+    void typeInto(const char* box, const QString& text) { calc_->typeInto(box, text); }
 
 private slots:
     void init() {
-        auto settings = std::make_shared<SettingsSession>(
-            OptionsLocation(folder_.path().toStdString(), true, {}));
-        window_ = std::make_unique<ui::CalculatorWindow>(Locale::french(), testToday, settings);
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        calc_ = std::make_unique<ShownCalculator>();
+        QVERIFY(calc_->ready());
+        window_ = &calc_->window();
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() { calc_.reset(); }
 
     void loadsEveryControlAsDesigned() {
         QCOMPARE(window_->objectName(), QStringLiteral("Form12"));

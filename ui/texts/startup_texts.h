@@ -27,6 +27,8 @@ inline constexpr std::string_view kGreetingOk = "OK";
 inline constexpr std::string_view kAboutTitle = "Français - A propos du calcul de risque";
 inline constexpr std::string_view kAboutClose = "Fermer";
 inline constexpr std::string_view kAboutNotice = "Dépistage, pas un diagnostic.";
+// What a screen reader calls the about text.
+inline constexpr std::string_view kAboutTextName = "A propos du calcul de risque";
 
 // The 22 lines of the about text, blanks at their starts and ends included.
 std::span<const std::string_view> aboutLines();
