@@ -1,9 +1,11 @@
 #include "cli/cli_texts.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "cli/case_output.h"
 #include "cli/csv_columns.h"
+#include "files/file_errors.h"
 #include "ui/texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -191,6 +193,17 @@ std::string cannotOpen(std::string_view source, int errorNumber) {
             break;
     }
     return "impossible de lire " + quoted(source) + " : " + reason;
+}
+
+std::string cannotRead(std::string_view source, std::error_code error) {
+    if (error == FileError::NotRegularFile) {
+        return "impossible de lire " + quoted(source) +
+               " : ce n'est pas un fichier ordinaire (un tube ou un périphérique peut ne jamais "
+               "finir)";
+    }
+    if (error == std::errc::is_a_directory) return cannotOpen(source, EISDIR);
+    if (error.category() == std::system_category()) return cannotOpen(source, error.value());
+    return readFailed(source);
 }
 
 std::string readFailed(std::string_view source) {

@@ -2,12 +2,16 @@
 // poppler's tools: the texts and their order, blanks and weights, and the
 // page geometry in centimetres.
 
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <csignal>
 
 #include "letter_fixture.h"
 #include "pdf_reading.h"
@@ -245,6 +249,43 @@ private slots:
         QCOMPARE(result.status, PrintResult::Status::Failed);
         QCOMPARE(QString::fromStdString(result.failure), reason);
         QVERIFY(!QFileInfo::exists(folder_.filePath("absent")));
+    }
+
+    // A letter that cannot be written whole leaves the file it was to replace
+    // as it was, and under a new name no file at all. A file-size limit
+    // stops the write part way, as a full disk does, and binds root too.
+    void failedWriteKeepsTheEarlierFile() {
+        const QString earlier = path("precedente.pdf");
+        const QByteArray earlierBytes = "%PDF-1.4 la lettre d'hier";
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlierBytes);
+        }
+        const QString fresh = path("nouvelle.pdf");
+        for (const QString& file : {earlier, fresh}) {
+            PdfChoice choice(file);
+            QtLetterPrinter printer(choice.chooser());
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit small = saved;
+            small.rlim_cur = 2048;
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            const PrintResult result = printTo(printer, "DUPONT Marie");
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previousHandler);
+
+            QCOMPARE(result.status, PrintResult::Status::Failed);
+            QCOMPARE(QString::fromStdString(result.failure),
+                     "le fichier « " + file +
+                         " » n'a pas pu être écrit (le fichier dépasse la taille permise)");
+        }
+        QFile kept(earlier);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), earlierBytes);
+        QVERIFY(!QFileInfo::exists(fresh));
+        QCOMPARE(QDir(folder_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
     }
 
     // The command line's writer: one A4 page, or no file at all.
