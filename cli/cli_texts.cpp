@@ -214,6 +214,11 @@ std::string missingHeader(std::string_view source) {
     return std::string(source) + " : fichier vide, il faut au moins la ligne d'en-tête";
 }
 
+std::string lineTooLong(std::string_view source, std::size_t line, std::size_t maxBytes) {
+    return std::string(source) + ", ligne " + std::to_string(line) + " : ligne de plus de " +
+           std::to_string(maxBytes / (1024 * 1024)) + " Mo, trop longue pour une ligne de cas";
+}
+
 std::string writeFailed() { return "impossible d'écrire les résultats"; }
 
 std::string cellLocation(std::string_view source, std::size_t line, std::size_t column,

@@ -52,6 +52,8 @@ std::string cannotOpen(std::string_view source, int errorNumber);
 std::string cannotRead(std::string_view source, std::error_code error);
 std::string readFailed(std::string_view source);
 std::string missingHeader(std::string_view source);
+// A line of more than `maxBytes` bytes, which no row of cases can be.
+std::string lineTooLong(std::string_view source, std::size_t line, std::size_t maxBytes);
 std::string writeFailed();
 
 // Errors in one cell or row; `column` counts from 1, `name` is its column.
