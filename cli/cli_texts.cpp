@@ -158,7 +158,7 @@ std::string letterWithFile() {
 
 std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile) {
     return "lettre non écrite : le seuil pour l'amniocentèse " + quoted(threshold) + " de " +
-           quoted(optionsFile) + " n'est pas un nombre de -32768 à 32767";
+           quoted(optionsFile) + " n'est pas un nombre de 1 à 32767 (le N d'un risque 1/N)";
 }
 
 std::string letterGlobalRiskUnusable(std::string_view globalRisk) {

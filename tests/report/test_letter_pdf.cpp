@@ -288,6 +288,31 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
     }
 
+    // Direction controls in a name cannot turn the age of 38 into "83"; a
+    // right-to-left name keeps ", 38 ans" after it.
+    void nameCannotReorderTheSalutation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("override") << QString::fromUtf8("\u202Eevil") << "Madame evil, 38 ans"
+                                  << "Madame evil, 38 ans";
+        QTest::newRow("hebrew") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << "Madame "
+                                << ", 38 ans";
+    }
+
+    void nameCannotReorderTheSalutation() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        PdfChoice choice(path("bidi.pdf"));
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, name.toStdString()).status, PrintResult::Status::Printed);
+        const QStringList salutation = layoutLines(choice.file).filter("Madame");
+        QCOMPARE(salutation.size(), 1);
+        QVERIFY2(salutation[0].startsWith(start) && salutation[0].endsWith(end),
+                 qPrintable(salutation[0]));
+    }
+
     // The command line's writer: one A4 page, or no file at all.
     void pdfWriterWritesOneA4PageOrNothing() {
         const QString written = path("ecrite.pdf");
