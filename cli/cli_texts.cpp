@@ -55,15 +55,16 @@ constexpr std::string_view kUsageMiddle =
     "  --patiente \"NOM Prénom\" nom de la patiente dans la lettre (par défaut vide,\n"
     "                          comme après « Annuler » dans la fenêtre)\n"
     "  --options FICHIER       fichier d'options à lire pour l'en-tête et le seuil\n"
-    "                          (par défaut : l'options.txt du programme)\n"
+    "                          (par défaut : l'options.txt du programme) ; un\n"
+    "                          fichier ordinaire, jamais un tube ni un périphérique\n"
     "  Sans risque calculé, ou avec un seuil inutilisable dans les options, aucune\n"
     "  lettre n'est écrite : la raison s'affiche sur la sortie d'erreur et le\n"
     "  statut de sortie est 1. Aucun écran n'est nécessaire.\n"
     "\n"
     "Un fichier de patientes, FICHIER.csv, ou « - » pour l'entrée standard :\n"
     "  CSV à la française : séparateur « ; », UTF-8 avec ou sans BOM, fins de ligne\n"
-    "  LF ou CRLF, une ligne d'en-tête puis une patiente par ligne. Colonnes, dans\n"
-    "  n'importe quel ordre et toutes facultatives :\n"
+    "  LF, CRLF ou CR, une ligne d'en-tête puis une patiente par ligne (1 Mo au\n"
+    "  plus). Colonnes, dans n'importe quel ordre et toutes facultatives :\n"
     "    ";
 
 constexpr std::string_view kUsageColumns =
