@@ -82,19 +82,32 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
+// Whether `name` still leads to the file open on `fd`.
+bool stillNamed(int fd, const std::filesystem::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 // Opens a file that did not exist, so that two saves never share one, and
-// locks it for as long as this save writes it.
+// locks it for as long as this save writes it. Between the creation and the
+// lock, another save may take the new file for a killed save's and remove
+// it: then the lock is refused, or the name no longer leads to the file,
+// and a new name is tried.
 int createExclusive(const std::filesystem::path& file, std::filesystem::path& created) {
     std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         created = temporaryName(file, random);
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
             return fd;
         }
-        if (errno != EEXIST) return fd;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, created)) return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
