@@ -1,16 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../file_size_limit.h"
 #include "file_fixture.h"
 #include "files/replace_file.h"
 
@@ -25,19 +24,12 @@ constexpr std::string_view kNew =
     "\"\",\"NOUVEAU\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n";
 
 // Replaces `file` under a file-size limit of `limit` bytes, which stops the
-// write part way as a full disk does (and binds root too).
+// write part way as a full disk does.
 std::error_code replaceUnderSizeLimit(const std::filesystem::path& file, std::string_view bytes,
                                       rlim_t limit) {
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const std::error_code error = replaceFile(file, bytes);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    return error;
+    const FileSizeLimit sizeLimit(limit);
+    EXPECT_TRUE(sizeLimit.active());
+    return replaceFile(file, bytes);
 }
 
 TEST(ReplaceFile, WriteStoppedPartWayLeavesTheOldFileOrNone) {

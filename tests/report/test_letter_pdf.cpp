@@ -2,8 +2,6 @@
 // poppler's tools: the texts and their order, blanks and weights, and the
 // page geometry in centimetres.
 
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <csignal>
 
+#include "../file_size_limit.h"
 #include "letter_fixture.h"
 #include "pdf_reading.h"
 #include "report/pdf_letter.h"
@@ -266,15 +264,12 @@ private slots:
         for (const QString& file : {earlier, fresh}) {
             PdfChoice choice(file);
             QtLetterPrinter printer(choice.chooser());
-            rlimit saved{};
-            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit small = saved;
-            small.rlim_cur = 2048;
-            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-            const PrintResult result = printTo(printer, "DUPONT Marie");
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, previousHandler);
+            PrintResult result;
+            {
+                const FileSizeLimit limit(2048);
+                QVERIFY(limit.active());
+                result = printTo(printer, "DUPONT Marie");
+            }
 
             QCOMPARE(result.status, PrintResult::Status::Failed);
             QCOMPARE(QString::fromStdString(result.failure),

@@ -2,12 +2,11 @@
 // and saves that are refused or fail without touching the old file.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <random>
 
+#include "../file_size_limit.h"
 #include "settings/options_file.h"
 #include "settings_fixture.h"
 
@@ -266,15 +265,12 @@ TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
     for (const bool previous : {true, false}) {
         TempFolder folder;
         if (previous) writeBytes(folder.options(), kMartinLine);
-        rlimit saved{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 20;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), kMartin);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        OptionsWriteResult result;
+        {
+            const FileSizeLimit limit(20);
+            ASSERT_TRUE(limit.active());
+            result = ECRIT_OPTIONS(folder.path(), kMartin);
+        }
 
         EXPECT_EQ(result.status, Status::Failed);
         const std::string file = folder.options().string();
