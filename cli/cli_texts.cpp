@@ -1,9 +1,11 @@
 #include "cli/cli_texts.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "cli/case_output.h"
 #include "cli/csv_columns.h"
+#include "files/file_errors.h"
 #include "ui/texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -56,7 +58,8 @@ constexpr std::string_view kUsageMiddle =
     "  --patiente \"NOM Prénom\" nom de la patiente dans la lettre (par défaut vide,\n"
     "                          comme après « Annuler » dans la fenêtre)\n"
     "  --options FICHIER       fichier d'options à lire pour l'en-tête et le seuil\n"
-    "                          (par défaut : l'options.txt du programme)\n"
+    "                          (par défaut : l'options.txt du programme) ; un\n"
+    "                          fichier ordinaire, jamais un tube ni un périphérique\n"
     "  Sans risque calculé, avec un seuil inutilisable dans les options, ou une\n"
     "  file qui n'existe pas, refuse les documents ou est arrêtée, aucune lettre\n"
     "  n'est écrite ni envoyée : la raison s'affiche sur la sortie d'erreur et le\n"
@@ -64,8 +67,8 @@ constexpr std::string_view kUsageMiddle =
     "\n"
     "Un fichier de patientes, FICHIER.csv, ou « - » pour l'entrée standard :\n"
     "  CSV à la française : séparateur « ; », UTF-8 avec ou sans BOM, fins de ligne\n"
-    "  LF ou CRLF, une ligne d'en-tête puis une patiente par ligne. Colonnes, dans\n"
-    "  n'importe quel ordre et toutes facultatives :\n"
+    "  LF, CRLF ou CR, une ligne d'en-tête puis une patiente par ligne (1 Mo au\n"
+    "  plus). Colonnes, dans n'importe quel ordre et toutes facultatives :\n"
     "    ";
 
 constexpr std::string_view kUsageColumns =
@@ -165,7 +168,7 @@ std::string letterWithFile() {
 
 std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile) {
     return "lettre non écrite : le seuil pour l'amniocentèse " + quoted(threshold) + " de " +
-           quoted(optionsFile) + " n'est pas un nombre de -32768 à 32767";
+           quoted(optionsFile) + " n'est pas un nombre de 1 à 32767 (le N d'un risque 1/N)";
 }
 
 std::string letterGlobalRiskUnusable(std::string_view globalRisk) {
@@ -206,12 +209,28 @@ std::string cannotOpen(std::string_view source, int errorNumber) {
     return "impossible de lire " + quoted(source) + " : " + reason;
 }
 
+std::string cannotRead(std::string_view source, std::error_code error) {
+    if (error == FileError::NotRegularFile) {
+        return "impossible de lire " + quoted(source) +
+               " : ce n'est pas un fichier ordinaire (un tube ou un périphérique peut ne jamais "
+               "finir)";
+    }
+    if (error == std::errc::is_a_directory) return cannotOpen(source, EISDIR);
+    if (error.category() == std::system_category()) return cannotOpen(source, error.value());
+    return readFailed(source);
+}
+
 std::string readFailed(std::string_view source) {
     return "erreur de lecture dans " + quoted(source);
 }
 
 std::string missingHeader(std::string_view source) {
     return std::string(source) + " : fichier vide, il faut au moins la ligne d'en-tête";
+}
+
+std::string lineTooLong(std::string_view source, std::size_t line, std::size_t maxBytes) {
+    return std::string(source) + ", ligne " + std::to_string(line) + " : ligne de plus de " +
+           std::to_string(maxBytes / (1024 * 1024)) + " Mo, trop longue pour une ligne de cas";
 }
 
 std::string writeFailed() { return "impossible d'écrire les résultats"; }

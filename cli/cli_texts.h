@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The French words that only the command line prints; the window's own
 // captions and messages come from ui/texts.
@@ -48,8 +49,13 @@ std::string letterNotPrinted(std::string_view reason);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);
+// The same for a file read whole (an options file), which must be a regular
+// file: a pipe or a device is refused with its reason.
+std::string cannotRead(std::string_view source, std::error_code error);
 std::string readFailed(std::string_view source);
 std::string missingHeader(std::string_view source);
+// A line of more than `maxBytes` bytes, which no row of cases can be.
+std::string lineTooLong(std::string_view source, std::size_t line, std::size_t maxBytes);
 std::string writeFailed();
 
 // Errors in one cell or row; `column` counts from 1, `name` is its column.

@@ -51,10 +51,6 @@ CsvSplit splitCsvLine(std::string& line, std::vector<std::string_view>& cells) {
     return {};
 }
 
-void stripCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-}
-
 void stripByteOrderMark(std::string& line) {
     if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
 }

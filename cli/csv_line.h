@@ -24,9 +24,6 @@ struct CsvSplit {
 // its capacity from line to line.
 CsvSplit splitCsvLine(std::string& line, std::vector<std::string_view>& cells);
 
-// Removes a trailing CR, so that files saved with CRLF line ends read alike.
-void stripCarriageReturn(std::string& line);
-
 // Removes the UTF-8 byte order mark that spreadsheets put before the header.
 void stripByteOrderMark(std::string& line);
 

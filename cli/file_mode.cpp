@@ -10,6 +10,7 @@
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/input_error.h"
+#include "cli/line_reader.h"
 #include "cli/message_log.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
@@ -31,7 +32,7 @@ std::string splitProblem(const CsvSplit& split, std::string_view source, std::si
 class FileComputer {
 public:
     FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today)
-        : in_(in), source_(source), out_(out), today_([today] { return today; }) {
+        : in_(in), lines_(in), source_(source), out_(out), today_([today] { return today; }) {
         output_.reserve(kOutputBlock + 1024);
     }
 
@@ -39,9 +40,7 @@ public:
         try {
             const InputHeader header = readHeader();
             appendOutputHeader(output_);
-            while (std::getline(in_, line_)) {
-                ++lineNumber_;
-                stripCarriageReturn(line_);
+            while (nextLine()) {
                 if (line_.empty()) continue;
                 readRow(header);
                 computeRow();
@@ -59,14 +58,24 @@ public:
 
 private:
     InputHeader readHeader() {
-        if (!std::getline(in_, line_)) {
+        if (!nextLine()) {
             throw InputError(in_.bad() ? readFailed(source_) : missingHeader(source_));
         }
-        lineNumber_ = 1;
         stripByteOrderMark(line_);
-        stripCarriageReturn(line_);
         split();
         return InputHeader(cells_, source_);
+    }
+
+    // False at the end of the input. A line too long to be a row stops the
+    // file there, as any unreadable row does.
+    bool nextLine() {
+        const LineRead read = lines_.next(line_);
+        if (read == LineRead::End) return false;
+        ++lineNumber_;
+        if (read == LineRead::TooLong) {
+            throw InputError(lineTooLong(source_, lineNumber_, kMaxLineBytes));
+        }
+        return true;
     }
 
     void split() {
@@ -147,6 +156,7 @@ private:
     }
 
     std::istream& in_;
+    LineReader lines_;
     std::string_view source_;
     std::ostream& out_;
     TodayFunction today_;

@@ -2,15 +2,13 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "cli/orvane_calc.h"
+#include "files/read_regular_file.h"
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
 #include "report/queue_letter.h"
@@ -71,14 +69,12 @@ PractitionerSettings letterSettings(const LetterRequest& request,
         return LIT_OPTIONS(folder);
     }
     source = std::string(request.optionsFile);
-    std::error_code error;
-    if (std::filesystem::is_directory(source, error)) {
-        throw InputError(cannotOpen(request.optionsFile, EISDIR));
+    // Only a regular file, as the window reads: a pipe would wait for ever
+    // and /dev/zero would fill the memory.
+    std::string bytes;
+    if (const std::error_code error = readRegularFile(source, bytes)) {
+        throw InputError(cannotRead(request.optionsFile, error));
     }
-    std::ifstream file(source, std::ios::in | std::ios::binary);
-    if (!file) throw InputError(cannotOpen(request.optionsFile, errno));
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw InputError(readFailed(request.optionsFile));
     return readOptionsBytes(bytes);
 }
 

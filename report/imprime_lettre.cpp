@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/numbers.h"
+#include "report/outside_text.h"
 #include "ui/texts/letter_texts.h"
 
 namespace orvane {
@@ -17,6 +18,9 @@ constexpr int kHeadSize = 20;
 constexpr int kBodySize = 12;
 // The salutation sits this far below the origin, however tall the head is.
 constexpr double kSalutationTop = 6.0;
+// The threshold is the N of a risk 1/N: below 1 it is no risk at all, and a
+// letter that read "faible car inferieur à 1/0" would mislead the patient.
+constexpr std::int64_t kLowestThreshold = 1;
 
 // A text read as a number by the window's rules and rounded half to even,
 // when it lands within [minimum, maximum].
@@ -38,11 +42,25 @@ std::string join(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
+// The header fields as the letter draws them (see outside_text.h).
+PractitionerSettings drawnHead(const PractitionerSettings& settings) {
+    PractitionerSettings head;
+    for (int i = 0; i < kHeaderFieldCount; ++i) {
+        field(head, SettingsField(i)) = outsideText(field(settings, SettingsField(i)));
+    }
+    return head;
+}
+
 class LetterComposer {
 public:
     LetterComposer(const LetterInputs& inputs, const PractitionerSettings& settings,
                    LetterPrinter& printer)
-        : in_(inputs), head_(settings), printer_(printer) {}
+        : in_(inputs),
+          head_(drawnHead(settings)),
+          age_(outsideText(inputs.TxtAgeMat)),
+          nuchal_(outsideText(inputs.TxtNC)),
+          crownRump_(outsideText(inputs.TxtLCC)),
+          printer_(printer) {}
 
     void compose(std::string_view name, std::int64_t threshold, std::int64_t globalRisk) {
         letterHead();
@@ -77,7 +95,7 @@ private:
     void salutation(std::string_view name) {
         printer_.PrintText(t::kSalutation, TextEnd::Run);
         printer_.SetBold(true);
-        line(join({name, t::kNameAgeSeparator, in_.TxtAgeMat, t::kAgeSuffix}));
+        line(join({outsideText(name), t::kNameAgeSeparator, age_, t::kAgeSuffix}));
         line(join({t::kLetterLf, t::kLetterTitle}));
         printer_.SetBold(false);
     }
@@ -94,11 +112,10 @@ private:
     }
 
     void nuchalSection() {
-        resultPair(
-            t::kNuchalHeading,
-            join({t::kNuchalSentenceStart, in_.TxtNC, t::kNuchalSentenceMiddle, t::kLetterCrLf,
-                  t::kNuchalSentenceLccStart, in_.TxtLCC, t::kNuchalSentenceEnd}),
-            in_.LblRCNT, in_.LblRCN, false);
+        resultPair(t::kNuchalHeading,
+                   join({t::kNuchalSentenceStart, nuchal_, t::kNuchalSentenceMiddle, t::kLetterCrLf,
+                         t::kNuchalSentenceLccStart, crownRump_, t::kNuchalSentenceEnd}),
+                   in_.LblRCNT, in_.LblRCN, false);
     }
 
     void scanSection() {
@@ -130,7 +147,10 @@ private:
     }
 
     const LetterInputs& in_;
-    const PractitionerSettings& head_;
+    const PractitionerSettings head_;
+    const std::string age_;
+    const std::string nuchal_;
+    const std::string crownRump_;
     LetterPrinter& printer_;
 };
 
@@ -140,7 +160,7 @@ LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettin
                             const AskPatientName& askName, LetterPrinter& printer) noexcept {
     try {
         const std::optional<std::int64_t> threshold =
-            wholeNumber(settings.RisqueLim, inputs.locale, std::numeric_limits<std::int16_t>::min(),
+            wholeNumber(settings.RisqueLim, inputs.locale, kLowestThreshold,
                         std::numeric_limits<std::int16_t>::max());
         if (!threshold) return {AbandonReason::UnusableThreshold};
         const std::optional<std::int64_t> globalRisk =

@@ -19,8 +19,8 @@ using AskPatientName = std::function<std::string()>;
 // Why a letter was not composed. The first two are found before the name is
 // asked and before anything reaches the printer.
 enum class AbandonReason {
-    // RisqueLim is empty, not a number, or outside -32768..32767 once
-    // rounded to a whole number.
+    // RisqueLim is empty, not a number, or outside 1..32767 once rounded to
+    // a whole number: a threshold below 1 is the N of no risk 1/N.
     UnusableThreshold,
     // LblRGlobal is empty (nothing calculated, or the window was reset), not
     // a number, or outside the signed 32-bit range once rounded.

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "files/replace_file.h"
 #include "report/line_breaks.h"
-#include "report/output_file.h"
 #include "report/printer_queue.h"
 #include "ui/texts/captions.h"
 #include "ui/texts/letter_texts.h"
@@ -132,8 +132,11 @@ SendResult QtLetterPrinter::endOnPrinter() {
 }
 
 // Qt's PDF output reports no write error: a full disk leaves a truncated
-// file behind a successful end. So the page is made in memory, with the
-// printer's page layout and resolution, and the program writes the file.
+// file behind a successful end, and it truncates the file it replaces before
+// the first byte. So the page is made in memory, with the printer's page
+// layout and resolution, and the file is replaced the way the settings are:
+// a letter that cannot be written leaves the earlier file whole. The page is
+// already in memory, so QSaveFile would only add a second way of doing it.
 SendResult QtLetterPrinter::endPdfFile() {
     const QString fileName = printer_.outputFileName();
     const auto notWritten = [&fileName](std::error_code error) {
@@ -154,8 +157,8 @@ SendResult QtLetterPrinter::endPdfFile() {
         if (!painter.end()) return notWritten({});
     }
     const std::error_code error =
-        writeOutputFile(QFile::encodeName(fileName).toStdString(),
-                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        replaceFile(QFile::encodeName(fileName).toStdString(),
+                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     if (error) return notWritten(error);
     return {};
 }

@@ -1,9 +1,7 @@
 #include "settings/options_file.h"
 
-#include <array>
-#include <fstream>
-
-#include "settings/replace_file.h"
+#include "files/read_regular_file.h"
+#include "files/replace_file.h"
 #include "settings/windows1252.h"
 #include "ui/texts/settings_texts.h"
 
@@ -131,18 +129,10 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / kOptionsFileName;
-    // Only a regular file is opened: a pipe or device under that name would
+    // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
     std::string bytes;
-    std::array<char, 4096> chunk;
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
+    if (readRegularFile(folder / kOptionsFileName, bytes)) return {};
     return readOptionsBytes(bytes);
 }
 
@@ -151,9 +141,12 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     const std::filesystem::path file = folder / kOptionsFileName;
+    // A link to nothing counts as no file: the save would create its target.
+    std::error_code ignored;
+    const bool previousKept = std::filesystem::exists(file, ignored);
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
-        return {OptionsWriteResult::Status::Failed, texts::writeFailedMessage(file.string(), error),
-                std::nullopt};
+        return {OptionsWriteResult::Status::Failed,
+                texts::writeFailedMessage(file.string(), error, previousKept), std::nullopt};
     }
     return {};
 }

@@ -42,7 +42,7 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
         std::filesystem::create_directories(folder, error);
         if (error) {
             return {OptionsWriteResult::Status::Failed,
-                    texts::writeFailedMessage((folder / kOptionsFileName).string(), error),
+                    texts::writeFailedMessage((folder / kOptionsFileName).string(), error, false),
                     std::nullopt};
         }
     }

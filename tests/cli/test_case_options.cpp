@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,8 +132,36 @@ INSTANTIATE_TEST_SUITE_P(
             "LetterOptionsFileMissing",
             {"--age", "38", "--lettre", "lettre.pdf", "--options", "/nonexistent/options.txt"},
             2,
-            "impossible de lire « /nonexistent/options.txt » : fichier introuvable"}),
+            "impossible de lire « /nonexistent/options.txt » : fichier introuvable"},
+        // Only a regular file: /dev/zero would fill the memory, a pipe wait.
+        CommandLineCase{"LetterOptionsFromADevice",
+                        {"--age", "38", "--lettre", "lettre.pdf", "--options", "/dev/zero"},
+                        2,
+                        "impossible de lire « /dev/zero » : ce n'est pas un fichier ordinaire (un "
+                        "tube ou un périphérique peut ne jamais finir)"},
+        CommandLineCase{"LetterOptionsFolder",
+                        {"--age", "38", "--lettre", "lettre.pdf", "--options", "/"},
+                        2,
+                        "impossible de lire « / » : c'est un dossier"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
+
+// A pipe as options file is refused at once, even with no writer at the
+// other end: reading it would wait for ever.
+TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
+    const std::filesystem::path pipe =
+        std::filesystem::temp_directory_path() /
+        ("orvane_cli_tube_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string name = pipe.string();
+    const testing::CliRun run =
+        runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
+    std::filesystem::remove(pipe);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
+                           " » : ce n'est pas un fichier ordinaire (un tube ou un périphérique "
+                           "peut ne jamais finir)\n");
+}
 
 TEST(CommandLine, ErrorsInTheCommandPointToHelp) {
     const testing::CliRun run = runCli({"--agee"});

@@ -155,11 +155,28 @@ TEST(CsvFile, EmptyLinesAreSkippedAndLinesKeepTheirNumbers) {
     EXPECT_EQ(run.out, expected({"3;1/347;;;;;;;;;;;;;;1/347;\n", "5;1/97;;;;;;;;;;;;;;1/97;\n"}));
 }
 
+// Spreadsheets and editors end lines their own way: LF, CR LF, and a lone CR
+// on older Macintosh ones. Each ends one line, so each file reads alike.
+TEST(CsvFile, EveryLineEndReadsAlike) {
+    for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+        const std::string file = "age;lcc;cn;serum;examen" + std::string(end) +
+                                 "38;60;1,5;250;13/12/2026" + std::string(end) + std::string(end) +
+                                 "35;;;;" + std::string(end);
+        const CliRun run = runCsv(file);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, expected({kAcceptanceRow, "4;1/347;;;;;;;;;;;;;;1/347;\n"}))
+            << "line end of " << end.size() << " bytes";
+    }
+}
+
 TEST(CsvFile, HeaderAloneGivesTheHeaderAlone) {
     const CliRun run = runCsv("age;lcc\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, kHeader);
 }
+
+// One byte over the limit, after a good row: a line too long to be a row.
+const std::string kOverlongLine = "age\n38\n" + std::string(1024 * 1024 + 1, '3') + "\n40\n";
 
 struct BadFileCase {
     const char* name;
@@ -204,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "ligne 2, colonne 2 (signes) : « 2,6 » n'est pas une liste de positions", 0},
         BadFileCase{"UnclosedQuote", "age;lcc\n\"38;60\n",
                     "ligne 2, colonne 1 : guillemet ouvrant sans guillemet fermant", 0},
-        BadFileCase{"EmptyFile", "", "entrée standard : fichier vide", 0}),
+        BadFileCase{"EmptyFile", "", "entrée standard : fichier vide", 0},
+        BadFileCase{"LineOverAMegabyte", kOverlongLine,
+                    "entrée standard, ligne 3 : ligne de plus de 1 Mo, trop longue pour une ligne "
+                    "de cas",
+                    1}),
     [](const ::testing::TestParamInfo<BadFileCase>& param) { return param.param.name; });
 
 class CsvOnDisk : public ::testing::Test {

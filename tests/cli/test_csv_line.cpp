@@ -49,18 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TextAfterClosingQuote", "38;60;\"1\",5", {}, CsvProblem::TextAfterQuote, 3}),
     [](const ::testing::TestParamInfo<SplitCase>& param) { return param.param.name; });
 
-TEST(CsvLine, LineEndsAndByteOrderMark) {
+TEST(CsvLine, ByteOrderMark) {
     std::string line =
         "\xEF\xBB\xBF"
-        "age;lcc\r";
+        "age;lcc";
     stripByteOrderMark(line);
-    stripCarriageReturn(line);
     EXPECT_EQ(line, "age;lcc");
-    // Only a leading mark and a single trailing CR are removed.
-    std::string middle = "a\xEF\xBB\xBF;b\r\r";
+    // Only a leading mark is removed.
+    std::string middle = "a\xEF\xBB\xBF;b";
     stripByteOrderMark(middle);
-    stripCarriageReturn(middle);
-    EXPECT_EQ(middle, "a\xEF\xBB\xBF;b\r");
+    EXPECT_EQ(middle, "a\xEF\xBB\xBF;b");
 }
 
 }  // namespace

@@ -177,6 +177,41 @@ TEST(Letter, EmptyNameLeavesTheRestOfTheSalutation) {
     EXPECT_EQ(*(madame + 2), line(", 38 ans"));
 }
 
+// Text from outside the letter cannot reorder the letter's own: direction
+// controls are dropped, a right-to-left name is isolated, and the age that
+// follows reads as typed.
+TEST(Letter, NameCannotReorderTheSalutation) {
+    const struct {
+        std::string name;
+        std::string salutation;
+    } cases[] = {
+        {"\u202Eevil", "evil, 38 ans"},
+        {"DUPONT\u202E Marie\u202C", "DUPONT Marie, 38 ans"},
+        {"\u05E9\u05DC\u05D5\u05DD", "\u2068\u05E9\u05DC\u05D5\u05DD\u2069, 38 ans"},
+        // A pop in the name cannot close the isolate early.
+        {"\u05E9\u2069\u202E1", "\u2068\u05E91\u2069, 38 ans"},
+    };
+    for (const auto& [name, salutation] : cases) {
+        const Composition letter(allSections(), fullHead(), name);
+        ASSERT_TRUE(letter.result.composed());
+        EXPECT_TRUE(letter.printed(line(salutation))) << salutation;
+    }
+}
+
+// Whatever the settings hold, the letter lays out no more than could reach
+// the page: a 10 MB field gives a head line of a few thousand characters.
+TEST(Letter, HugeHeadFieldIsCutToWhatThePageCouldShow) {
+    PractitionerSettings head = fullHead();
+    head.Nom = std::string(10 * 1024 * 1024, 'M');
+    head.Etablissement = std::string(10 * 1024 * 1024, 'E');
+    const Composition letter(allSections(), head);
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_TRUE(letter.printed(line(std::string(2000, 'E'))));
+    EXPECT_TRUE(letter.printed(line("Docteur Élise " + std::string(2000, 'M') +
+                                    "\rGynécologue\r12, rue des Lilas\rBâtiment B\r"
+                                    "Lyon      69\rTel :  04 78 00 00 00")));
+}
+
 // Each section but the age's tests its caption at 15 to 18 weeks (or the
 // after-scan frame), never its caption at term, and compares with the empty
 // text exactly.
@@ -252,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AdviceCase{"HalfToEven", "200,5", "201", lowRiskAdvice("200")},
                       AdviceCase{"BlanksAround", " 150 ", "151", lowRiskAdvice("150")},
                       AdviceCase{"HighestThreshold", "32767", "32767", kHighRiskAdvice},
-                      AdviceCase{"LowestThreshold", "-32768,5", "2", lowRiskAdvice("-32768")},
+                      AdviceCase{"LowestThreshold", "1", "2", lowRiskAdvice("1")},
+                      AdviceCase{"RoundsUpToOne", "0,6", "2", lowRiskAdvice("1")},
                       AdviceCase{"HighestGlobalRisk", "200", "2147483647", lowRiskAdvice("200")}),
     [](const ::testing::TestParamInfo<AdviceCase>& param) { return param.param.name; });
 
@@ -303,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AbandonCase{"ThresholdAboveRange", "32768", "1049", kThreshold},
                       AbandonCase{"ThresholdRoundsAboveRange", "32767,5", "1049", kThreshold},
                       AbandonCase{"ThresholdBelowRange", "-32769", "1049", kThreshold},
+                      // 1/0 or 1/-5 is no risk: a letter must never compare with it.
+                      AbandonCase{"ThresholdZero", "0", "1049", kThreshold},
+                      AbandonCase{"ThresholdNegative", "-5", "1049", kThreshold},
+                      AbandonCase{"ThresholdRoundsToZero", "0,5", "1049", kThreshold},
                       AbandonCase{"ThresholdCheckedFirst", "", "", kThreshold},
                       AbandonCase{"NothingCalculated", "200", "", kGlobal},
                       AbandonCase{"GlobalNotANumber", "200", "1/1049", kGlobal},

@@ -2,6 +2,7 @@
 // poppler's tools: the texts and their order, blanks and weights, and the
 // page geometry in centimetres.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "../file_size_limit.h"
 #include "letter_fixture.h"
 #include "pdf_reading.h"
 #include "report/pdf_letter.h"
@@ -245,6 +247,65 @@ private slots:
         QCOMPARE(result.status, PrintResult::Status::Failed);
         QCOMPARE(QString::fromStdString(result.failure), reason);
         QVERIFY(!QFileInfo::exists(folder_.filePath("absent")));
+    }
+
+    // A letter that cannot be written whole leaves the file it was to replace
+    // as it was, and under a new name no file at all. A file-size limit
+    // stops the write part way, as a full disk does, and binds root too.
+    void failedWriteKeepsTheEarlierFile() {
+        const QString earlier = path("precedente.pdf");
+        const QByteArray earlierBytes = "%PDF-1.4 la lettre d'hier";
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlierBytes);
+        }
+        const QString fresh = path("nouvelle.pdf");
+        for (const QString& file : {earlier, fresh}) {
+            PdfChoice choice(file);
+            QtLetterPrinter printer(choice.chooser());
+            PrintResult result;
+            {
+                const FileSizeLimit limit(2048);
+                QVERIFY(limit.active());
+                result = printTo(printer, "DUPONT Marie");
+            }
+
+            QCOMPARE(result.status, PrintResult::Status::Failed);
+            QCOMPARE(QString::fromStdString(result.failure),
+                     "le fichier « " + file +
+                         " » n'a pas pu être écrit (le fichier dépasse la taille permise)");
+        }
+        QFile kept(earlier);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), earlierBytes);
+        QVERIFY(!QFileInfo::exists(fresh));
+        QCOMPARE(QDir(folder_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // Direction controls in a name cannot turn the age of 38 into "83"; a
+    // right-to-left name keeps ", 38 ans" after it.
+    void nameCannotReorderTheSalutation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("override") << QString::fromUtf8("\u202Eevil") << "Madame evil, 38 ans"
+                                  << "Madame evil, 38 ans";
+        QTest::newRow("hebrew") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << "Madame "
+                                << ", 38 ans";
+    }
+
+    void nameCannotReorderTheSalutation() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        PdfChoice choice(path("bidi.pdf"));
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, name.toStdString()).status, PrintResult::Status::Printed);
+        const QStringList salutation = layoutLines(choice.file).filter("Madame");
+        QCOMPARE(salutation.size(), 1);
+        QVERIFY2(salutation[0].startsWith(start) && salutation[0].endsWith(end),
+                 qPrintable(salutation[0]));
     }
 
     // The command line's writer: one A4 page, or no file at all.

@@ -2,12 +2,11 @@
 // and saves that are refused or fail without touching the old file.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <random>
 
+#include "../file_size_limit.h"
 #include "settings/options_file.h"
 #include "settings_fixture.h"
 
@@ -247,6 +246,7 @@ TEST(OptionsFile, SaveIntoMissingFolderReportsIt) {
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(result.message.find((absent / "options.txt").string()), std::string::npos);
     EXPECT_NE(result.message.find("le dossier n'existe pas"), std::string::npos) << result.message;
+    EXPECT_EQ(result.message.find("précédent"), std::string::npos) << result.message;
     EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
@@ -260,24 +260,34 @@ TEST(OptionsFile, SaveOverAFolderReportsItAndLeavesNothing) {
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
 }
 
+// The message says the previous file is unchanged only when there was one.
 TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
-    TempFolder folder;
-    writeBytes(folder.options(), kMartinLine);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 20;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), kMartin);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    for (const bool previous : {true, false}) {
+        TempFolder folder;
+        if (previous) writeBytes(folder.options(), kMartinLine);
+        OptionsWriteResult result;
+        {
+            const FileSizeLimit limit(20);
+            ASSERT_TRUE(limit.active());
+            result = ECRIT_OPTIONS(folder.path(), kMartin);
+        }
 
-    EXPECT_EQ(result.status, Status::Failed);
-    EXPECT_NE(result.message.find(folder.options().string()), std::string::npos);
-    EXPECT_NE(result.message.find("taille"), std::string::npos) << result.message;
-    EXPECT_EQ(readBytes(folder.options()), kMartinLine);
-    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
+        EXPECT_EQ(result.status, Status::Failed);
+        const std::string file = folder.options().string();
+        if (previous) {
+            EXPECT_EQ(result.message, "Impossible d'enregistrer le fichier « " + file +
+                                          " » : le fichier dépasse la taille permise.\n"
+                                          "Les réglages ne sont pas enregistrés ; le fichier "
+                                          "précédent est inchangé.");
+            EXPECT_EQ(readBytes(folder.options()), kMartinLine);
+            EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
+        } else {
+            EXPECT_EQ(result.message, "Impossible d'enregistrer le fichier « " + file +
+                                          " » : le fichier dépasse la taille permise.\n"
+                                          "Les réglages ne sont pas enregistrés.");
+            EXPECT_TRUE(folderEntries(folder.path()).empty());
+        }
+    }
 }
 
 }  // namespace

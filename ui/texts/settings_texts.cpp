@@ -64,9 +64,11 @@ std::string fieldNotEncodableMessage(std::string_view field, std::string_view ch
            " ne peut pas être enregistré dans le fichier d'options." + std::string(kBeforeSaving);
 }
 
-std::string writeFailedMessage(std::string_view file, std::error_code error) {
+std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept) {
     return "Impossible d'enregistrer le fichier " + quoted(file) + " : " + fileErrorReason(error) +
-           ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé.";
+           (previousKept
+                ? ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé."
+                : ".\nLes réglages ne sont pas enregistrés.");
 }
 
 std::string fileErrorReason(std::error_code error) {

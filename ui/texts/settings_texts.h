@@ -30,8 +30,10 @@ std::string fieldHasControlMessage(std::string_view field);
 // `character` is the UTF-8 text of the character, `codePoint` its value.
 std::string fieldNotEncodableMessage(std::string_view field, std::string_view character,
                                      char32_t codePoint);
-// `file` is the full path of the options file; `error` why the system refused.
-std::string writeFailedMessage(std::string_view file, std::error_code error);
+// `file` is the full path of the options file; `error` why the system refused;
+// `previousKept` whether a file was there before, which the failure left
+// unchanged (there is nothing to reassure about otherwise).
+std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept);
 
 // The reason of a file error in French, for the common cases; other errors
 // keep the system's own text after a French lead.

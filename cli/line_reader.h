@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+namespace orvane::cli {
+
+// The longest line a file of cases may hold. A row of every column with
+// generous values is well under a hundred bytes; a line a thousand times
+// longer than anything sensible is not a row, and keeping it would let one
+// endless line (/dev/zero, a binary file) fill the memory.
+inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
+enum class LineRead {
+    Line,     // a line was read, without its end
+    End,      // nothing left (or the stream failed: see its bad())
+    TooLong,  // the line holds more than the limit; reading stops there
+};
+
+// Reads the lines of a stream one at a time: LF, CR LF and a lone CR each
+// end one line, as in options.txt, so files saved on any system read alike.
+// Memory stays within the limit whatever the stream holds.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in, std::size_t maxBytes = kMaxLineBytes)
+        : in_(in), maxBytes_(maxBytes) {}
+
+    // Reads the next line into `line` (cleared first). A read error sets the
+    // stream's badbit and gives End.
+    LineRead next(std::string& line);
+
+private:
+    std::istream& in_;
+    std::size_t maxBytes_;
+};
+
+}  // namespace orvane::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace orvane {
+
+// Reads the whole of `file` into `bytes` when it is a regular file (or a
+// link to one). A folder gives std::errc::is_a_directory and anything else
+// that is not a regular file FileError::NotRegularFile, before a byte is
+// read: a pipe would wait for a writer, a device such as /dev/zero never
+// ends. The type is checked on the file once opened, so a name swapped for a
+// pipe in between cannot block the reading either. Other failures give the
+// system's error; `bytes` is then empty.
+std::error_code readRegularFile(const std::filesystem::path& file, std::string& bytes);
+
+}  // namespace orvane

@@ -1,0 +1,214 @@
+#include "files/replace_file.h"
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ORVANE_POSIX_FILES 1
+#else
+#include <fstream>
+#endif
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kSuffixDigits = 8;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+std::filesystem::path temporaryName(const std::filesystem::path& file, std::mt19937& random) {
+    std::string suffix = ".";
+    for (std::size_t i = 0; i < kSuffixDigits; ++i) suffix.push_back(kHexDigits[random() % 16]);
+    std::filesystem::path name = file;
+    name += suffix + std::string(kTemporaryEnd);
+    return name;
+}
+
+#ifdef ORVANE_POSIX_FILES
+
+// The system's own limit on the links one name may go through.
+constexpr int kMaxLinks = 40;
+
+std::error_code lastError() { return {errno, std::system_category()}; }
+
+// The file `file` finally names once every symbolic link on the way is
+// followed. A link to nothing gives the name it points to, which a save
+// then creates.
+std::error_code followLinks(std::filesystem::path& file) {
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return {};
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) return error;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    const std::size_t digitsAt = file.size() + 1;
+    if (name.size() != digitsAt + kSuffixDigits + kTemporaryEnd.size()) return false;
+    if (!name.starts_with(file) || name[file.size()] != '.' || !name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    return name.find_first_not_of(kHexDigits, digitsAt) == digitsAt + kSuffixDigits;
+}
+
+// A save holds a lock on its temporary file from creation to rename; a file
+// of that name nobody holds belongs to a save that was killed. Best effort:
+// a file that cannot be opened or locked stays.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (!isTemporaryOf(entry.path().filename().string(), fileName)) continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(entry.path().c_str());
+        }
+        ::close(fd);
+    }
+}
+
+// Whether `name` still leads to the file open on `fd`.
+bool stillNamed(int fd, const std::filesystem::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens a file that did not exist, so that two saves never share one, and
+// locks it for as long as this save writes it. Between the creation and the
+// lock, another save may take the new file for a killed save's and remove
+// it: then the lock is refused, or the name no longer leads to the file,
+// and a new name is tried.
+int createExclusive(const std::filesystem::path& file, std::filesystem::path& created) {
+    std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        created = temporaryName(file, random);
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return fd;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, created)) return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Owner first: changing it may clear the set-id bits the mode then restores.
+// Neither is an error when refused: a user may not give a file away, and
+// some disks have no owners or permissions to keep.
+void keepAttributes(int fd, const struct stat& previous) {
+    if (::fchown(fd, previous.st_uid, previous.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly =
+            ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
+    }
+    [[maybe_unused]] const int mode = ::fchmod(fd, previous.st_mode & 07777);
+}
+
+std::error_code writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+// A pipe with no reader refuses at once rather than blocking the program;
+// once open, writing waits for the reader as any write would.
+std::error_code writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code error;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = lastError();
+    if (!error) error = writeAll(fd, bytes);
+    if (::close(fd) != 0 && !error) error = lastError();
+    return error;
+}
+
+// Once renamed, the new name itself must reach the disk; a failure here
+// loses nothing that was on it before, so it is not reported.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path target = file;
+    if (const std::error_code error = followLinks(target)) return error;
+    struct stat previous {};
+    const bool existed = ::stat(target.c_str(), &previous) == 0;
+    // A folder goes the usual way: the rename refuses it and says so.
+    if (existed && !S_ISREG(previous.st_mode) && !S_ISDIR(previous.st_mode)) {
+        return writeInPlace(target, bytes);
+    }
+    removeStaleTemporaries(target);
+    std::filesystem::path temporary;
+    const int fd = createExclusive(target, temporary);
+    if (fd < 0) return lastError();
+    if (existed && S_ISREG(previous.st_mode)) keepAttributes(fd, previous);
+    // A second descriptor keeps the lock until the rename is done, while the
+    // first is closed before it: a disk may refuse the data only at close.
+    const int lock = ::dup(fd);
+    std::error_code error = writeAll(fd, bytes);
+    if (!error && ::fsync(fd) != 0) error = lastError();
+    if (::close(fd) != 0 && !error) error = lastError();
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = lastError();
+    if (error) ::unlink(temporary.c_str());
+    if (lock >= 0) ::close(lock);
+    if (error) return error;
+    syncFolder(target.parent_path());
+    return {};
+}
+
+#else
+
+}  // namespace
+
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::mt19937 random{std::random_device{}()};
+    const std::filesystem::path temporary = temporaryName(file, random);
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+    return error;
+}
+
+#endif
+
+}  // namespace orvane
