@@ -131,6 +131,8 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
+    // No folder known: never the file of whatever the current folder is.
+    if (folder.empty()) return {};
     const std::filesystem::path file = folder / kOptionsFileName;
     // Only a regular file is opened: a pipe or device under that name would
     // block the reading or never end.
@@ -150,6 +152,12 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
                                  const PractitionerSettings& record) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
+    if (folder.empty()) {
+        return {OptionsWriteResult::Status::Failed,
+                texts::writeFailedMessage(
+                    kOptionsFileName, std::make_error_code(std::errc::no_such_file_or_directory)),
+                std::nullopt};
+    }
     const std::filesystem::path file = folder / kOptionsFileName;
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
         return {OptionsWriteResult::Status::Failed, texts::writeFailedMessage(file.string(), error),
