@@ -44,9 +44,11 @@ int main(int argc, char* argv[]) {
         QCoreApplication::applicationDirPath().toStdString();
     const auto settings = std::make_shared<orvane::SettingsSession>(
         orvane::OptionsLocation::forProgramFolder(programFolder));
-    const std::filesystem::path helpFile = orvane::helpFileLocation(
-        orvane::programPlace(programFolder, orvane::build::kInstallBinDir), programFolder,
-        orvane::build::kInstallDataDir, orvane::texts::kHelpFileName);
+    const std::filesystem::path dataFolders[] = {programFolder / orvane::build::kDataDirFromBinDir,
+                                                 orvane::build::kInstallDataDir};
+    const std::filesystem::path helpFile =
+        orvane::helpFileLocation(orvane::programPlace(programFolder, orvane::build::kInstallBinDir),
+                                 programFolder, dataFolders, orvane::texts::kHelpFileName);
 
     // Declared before the start-up so that it outlives every window.
     orvane::app::ProgramWindows windows(orvane::app::buildVersion(),

@@ -46,14 +46,20 @@ ProgramPlace programPlace(const std::filesystem::path& programFolder,
 
 std::filesystem::path helpFileLocation(ProgramPlace place,
                                        const std::filesystem::path& programFolder,
-                                       const std::filesystem::path& dataFolder,
+                                       std::span<const std::filesystem::path> dataFolders,
                                        std::string_view fileName) {
     const std::filesystem::path beside = programFolder / fileName;
     if (isRegularFile(beside)) return beside;
-    if (dataFolder.empty()) return beside;
-    const std::filesystem::path shared = dataFolder / fileName;
-    if (isRegularFile(shared)) return shared;
-    return place == ProgramPlace::SystemInstall ? shared : beside;
+    for (const std::filesystem::path& folder : dataFolders) {
+        if (!folder.empty() && isRegularFile(folder / fileName)) {
+            return (folder / fileName).lexically_normal();
+        }
+    }
+    if (place == ProgramPlace::SystemInstall && !dataFolders.empty() &&
+        !dataFolders.front().empty()) {
+        return (dataFolders.front() / fileName).lexically_normal();
+    }
+    return beside;
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 // Where the program runs from, and where that puts its files.
@@ -29,12 +30,13 @@ ProgramPlace programPlace(const std::filesystem::path& programFolder,
                           const std::filesystem::path& installBinDir);
 
 // The help document `fileName`: beside the program when it is there, else in
-// `dataFolder`, the install's shared data folder. When neither holds it, the
-// place it belongs in for `place`, so that the viewer's message names the
-// file that is really missing.
+// the first of `dataFolders` (the install's shared data folder, seen from the
+// program and as configured) that holds it. When none does, the place it
+// belongs in for `place`, so that the viewer's message names the file that
+// is really missing.
 std::filesystem::path helpFileLocation(ProgramPlace place,
                                        const std::filesystem::path& programFolder,
-                                       const std::filesystem::path& dataFolder,
+                                       std::span<const std::filesystem::path> dataFolders,
                                        std::string_view fileName);
 
 }  // namespace orvane

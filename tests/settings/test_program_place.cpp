@@ -55,28 +55,39 @@ TEST(ProgramPlace, FollowsSymbolicLinks) {
     EXPECT_EQ(programPlace(root.path(), root.path() / "bin"), kPortable);
 }
 
-TEST(HelpFileLocation, BesideTheProgramFirstThenTheDataFolder) {
-    TempFolder program;
-    TempFolder data;
-    const std::filesystem::path beside = program.path() / "QUILLON.html";
-    const std::filesystem::path shared = data.path() / "QUILLON.html";
+TEST(HelpFileLocation, BesideTheProgramFirstThenTheDataFolders) {
+    TempFolder prefix;
+    TempFolder configured;
+    const std::filesystem::path program = prefix.path() / "bin";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(prefix.path() / "share" / "orvane");
+    // As the program sees them: its own prefix's, then the configured one.
+    const std::filesystem::path data[] = {program / ".." / "share" / "orvane", configured.path()};
+    const std::filesystem::path beside = program / "QUILLON.html";
+    const std::filesystem::path moved = prefix.path() / "share" / "orvane" / "QUILLON.html";
+    const std::filesystem::path shared = configured.path() / "QUILLON.html";
+    const auto find = [&](ProgramPlace place) {
+        return helpFileLocation(place, program, data, "QUILLON.html");
+    };
 
-    // Neither: where it belongs for the place, so a message names it.
-    EXPECT_EQ(helpFileLocation(kPortable, program.path(), data.path(), "QUILLON.html"), beside);
-    EXPECT_EQ(helpFileLocation(kSystem, program.path(), data.path(), "QUILLON.html"), shared);
-    EXPECT_EQ(helpFileLocation(kSystem, program.path(), "", "QUILLON.html"), beside);
+    // None: where it belongs for the place, so a message names it.
+    EXPECT_EQ(find(kPortable), beside);
+    EXPECT_EQ(find(kSystem), moved);
+    EXPECT_EQ(helpFileLocation(kSystem, program, {}, "QUILLON.html"), beside);
 
     writeBytes(shared, "<html></html>");
-    EXPECT_EQ(helpFileLocation(kPortable, program.path(), data.path(), "QUILLON.html"), shared);
-    EXPECT_EQ(helpFileLocation(kSystem, program.path(), data.path(), "QUILLON.html"), shared);
+    EXPECT_EQ(find(kPortable), shared);
+    writeBytes(moved, "<html></html>");
+    EXPECT_EQ(find(kPortable), moved);
+    EXPECT_EQ(find(kSystem), moved);
 
     // A folder of that name is not the document.
     std::filesystem::create_directory(beside);
-    EXPECT_EQ(helpFileLocation(kSystem, program.path(), data.path(), "QUILLON.html"), shared);
+    EXPECT_EQ(find(kSystem), moved);
     std::filesystem::remove(beside);
 
     writeBytes(beside, "<html></html>");
-    EXPECT_EQ(helpFileLocation(kSystem, program.path(), data.path(), "QUILLON.html"), beside);
+    EXPECT_EQ(find(kSystem), beside);
 }
 
 }  // namespace
