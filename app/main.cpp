@@ -38,12 +38,13 @@ int main(int argc, char* argv[]) {
 
     const orvane::Locale locale = orvane::ui::localeFrom(QLocale::system());
     const orvane::TodayFunction today = orvane::ui::systemToday();
-    // Shared with the settings window, which may stay open after the
-    // calculator has closed.
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdString();
+    // Shared with the settings window, which may stay open after the
+    // calculator has closed.
     const auto settings = std::make_shared<orvane::SettingsSession>(
         orvane::OptionsLocation::forProgramFolder(programFolder));
+    // The help: beside the program, else in the install's data folder.
     const std::filesystem::path dataFolders[] = {programFolder / orvane::build::kDataDirFromBinDir,
                                                  orvane::build::kInstallDataDir};
     const std::filesystem::path helpFile =
