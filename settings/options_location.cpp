@@ -42,7 +42,9 @@ const char* systemHome() {
 OptionsFolders chooseOptionsFolders(ProgramPlace place, const std::filesystem::path& programFolder,
                                     bool programFolderWritable,
                                     const std::filesystem::path& userFolder, bool userFileExists) {
-    if (place == ProgramPlace::SystemInstall) return {userFolder, userFolder};
+    if (place == ProgramPlace::SystemInstall) {
+        return {userFileExists ? userFolder : programFolder, userFolder};
+    }
     if (programFolderWritable || userFolder.empty()) return {programFolder, programFolder};
     return {userFileExists ? userFolder : programFolder, userFolder};
 }

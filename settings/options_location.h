@@ -5,9 +5,11 @@
 #include "settings/program_place.h"
 
 // Where "options.txt" lives.
-// - A system install (see program_place.h) keeps it in the user's
-//   configuration folder for Orvane, for reading and writing: nothing is
-//   read from or written into /usr, whoever runs the program.
+// - A system install (see program_place.h) saves it in the user's
+//   configuration folder for Orvane, whoever runs the program: nothing is
+//   ever written into /usr, not even by root, who could. Until that first
+//   save, reading uses a file the administrator put beside the program (a
+//   practice's common letter head), as earlier versions read it.
 // - A portable copy looks first in its own folder, as every earlier version
 //   did, so a file copied there keeps working. When it cannot write there,
 //   saving goes to the user's configuration folder instead, and reading keeps
@@ -23,8 +25,8 @@ struct OptionsFolders {
 
 // The rule itself. `userFolder` may be empty (no home known): a portable
 // copy then uses its own folder for both, and a save there reports its
-// failure; a system install is left with no folder at all (empty paths),
-// which reads as the initial values and refuses to save.
+// failure; a system install then has no folder to write (an empty path),
+// and its save fails.
 OptionsFolders chooseOptionsFolders(ProgramPlace place, const std::filesystem::path& programFolder,
                                     bool programFolderWritable,
                                     const std::filesystem::path& userFolder, bool userFileExists);

@@ -78,15 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/u/orvane", "/u/orvane"}},
         Placement{
             "ReadOnlyWithoutHome", kPortable, false, "", false, {"/opt/orvane", "/opt/orvane"}},
-        // Root can write the system's folder; it is still never used.
+        // Root can write the system's folder; it is still never written.
         Placement{"SystemWritableBeforeFirstSave",
                   kSystem,
                   true,
                   "/u/orvane",
                   false,
-                  {"/u/orvane", "/u/orvane"}},
-        Placement{"SystemReadOnly", kSystem, false, "/u/orvane", true, {"/u/orvane", "/u/orvane"}},
-        Placement{"SystemWithoutHome", kSystem, true, "", false, {"", ""}}),
+                  {"/opt/orvane", "/u/orvane"}},
+        Placement{
+            "SystemAfterFirstSave", kSystem, true, "/u/orvane", true, {"/u/orvane", "/u/orvane"}},
+        Placement{"SystemWithoutHome", kSystem, true, "", false, {"/opt/orvane", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OptionsLocation, ProbesTheProgramFolder) {
@@ -102,8 +103,9 @@ TEST(OptionsLocation, ProbesTheProgramFolder) {
 
 // The two kinds of copy, end to end on real folders: the same writable
 // program folder keeps options.txt beside the program when it is a copy of
-// its own, and leaves it untouched when it is where the build installs.
-TEST(OptionsLocation, SystemInstallNeverUsesTheProgramFolder) {
+// its own; where the build installs, its file is only read until the
+// user's own is saved, and never written.
+TEST(OptionsLocation, SystemInstallNeverWritesTheProgramFolder) {
     TempFolder program;
     TempFolder config;
     writeBytes(program.options(),
@@ -119,32 +121,35 @@ TEST(OptionsLocation, SystemInstallNeverUsesTheProgramFolder) {
         OptionsLocation::forProgramFolder(program.path(), {program.path(), xdg.c_str(), nullptr});
     EXPECT_EQ(installed.place(), ProgramPlace::SystemInstall);
     EXPECT_FALSE(installed.programFolderWritable());
-    EXPECT_EQ(installed.folders(),
-              (OptionsFolders{config.path() / "orvane", config.path() / "orvane"}));
-    EXPECT_EQ(LIT_OPTIONS(installed.folders().read).Nom, "");
+    EXPECT_EQ(installed.folders(), (OptionsFolders{program.path(), config.path() / "orvane"}));
 
     SettingsSession session{installed};
     session.show();
+    EXPECT_EQ(session.record().Nom, "MARTIN");
     session.setField(SettingsField::Nom, "DUPONT");
     ASSERT_TRUE(session.Enregistre_Click().ok());
     EXPECT_EQ(readBytes(config.path() / "orvane" / "options.txt"),
-              "\"\",\"DUPONT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
+              "\"\",\"DUPONT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
     EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
     EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "MARTIN");
+    EXPECT_EQ(session.current().Nom, "DUPONT");
 }
 
-// With no home at all, a system install reads the initial values and its
-// save fails: never a file in the program's or the current folder.
+// With no home at all, a system install still reads the file beside it, and
+// its save fails: never a file in the program's or the current folder.
 TEST(OptionsLocation, SystemInstallWithoutHomeWritesNothing) {
     TempFolder program;
+    writeBytes(program.options(),
+               "\"\",\"MARTIN\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
     SettingsSession session{OptionsLocation(program.path(), true, {}, ProgramPlace::SystemInstall)};
     session.show();
-    EXPECT_EQ(session.record().RisqueLim, "200");
+    EXPECT_EQ(session.record().Nom, "MARTIN");
     session.setField(SettingsField::Nom, "DUPONT");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
     EXPECT_NE(result.message.find("options.txt"), std::string::npos) << result.message;
-    EXPECT_TRUE(folderEntries(program.path()).empty());
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "MARTIN");
     EXPECT_FALSE(std::filesystem::exists("options.txt"));
 }
 
