@@ -27,10 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-# Files 0644 and folders 0755 whatever the umask of the machine building it.
+# The control files with Debian's modes whatever the umask of the machine
+# building them. install() gives files 0644 and programs 0755; folders take
+# the umask, which scripts/package sets.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The synopsis, then the extended description: English, then French.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trisomy 21 risk calculator for prenatal screening")
