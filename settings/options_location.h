@@ -42,7 +42,9 @@ struct OptionsEnvironment {
     const char* xdgConfigHome = nullptr;  // $XDG_CONFIG_HOME; null when unset
     const char* home = nullptr;           // $HOME, else the user's home from the system
 
-    // This process: the build's configured folder and its environment.
+    // This process: the build's configured folder and its environment. The
+    // texts belong to the process (the home from the password database only
+    // until its next look-up): use the result at once.
     static OptionsEnvironment ofProcess();
 };
 
