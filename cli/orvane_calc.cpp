@@ -15,6 +15,7 @@
 #include "cli/message_log.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
+#include "orvane/build_info.h"
 
 namespace orvane::cli {
 
@@ -63,7 +64,10 @@ void computeNamedFile(std::string_view path, const Environment& environment, std
 
 }  // namespace
 
-std::string_view versionText() { return "orvane-calc " ORVANE_VERSION; }
+std::string_view versionText() {
+    static const std::string text = std::string(kProgramName) + ' ' + std::string(build::kVersion);
+    return text;
+}
 
 int runOrvaneCalc(std::span<const std::string_view> args, const Environment& environment,
                   std::istream& in, std::ostream& out, std::ostream& err) {
