@@ -11,11 +11,6 @@
 
 namespace orvane::ui {
 
-QString helpFilePath() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           toQString(texts::kHelpFileName);
-}
-
 QString helpAnchor(int context) { return QStringLiteral("contexte-%1").arg(context); }
 
 HelpViewer::HelpViewer() {

@@ -11,9 +11,6 @@
 
 namespace orvane::ui {
 
-// The help document's full path: the executable's folder and its name.
-QString helpFilePath();
-
 // The anchor of the topic with a given context number ("contexte-70").
 QString helpAnchor(int context);
 
