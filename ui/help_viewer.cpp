@@ -1,6 +1,5 @@
 #include "ui/help_viewer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
