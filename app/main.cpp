@@ -1,5 +1,6 @@
-// orvane: the calculator window. The program reads no argument and no
-// environment setting of its own; its only configuration is options.txt.
+// orvane: the calculator window. The program reads no argument of its own;
+// its only configuration is options.txt, which a system install keeps in the
+// user's configuration folder ($XDG_CONFIG_HOME/orvane).
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,19 +8,23 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <filesystem>
 #include <memory>
 
 #include "app/program_windows.h"
 #include "app/startup.h"
+#include "orvane/build_info.h"
+#include "settings/program_place.h"
 #include "settings/settings_session.h"
 #include "ui/calculator_window.h"
-#include "ui/help_viewer.h"
 #include "ui/qt_locale.h"
+#include "ui/texts/startup_texts.h"
+#include "ui/widget_style.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QApplication::setApplicationVersion(orvane::ui::toQString(orvane::build::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
@@ -33,14 +38,22 @@ int main(int argc, char* argv[]) {
 
     const orvane::Locale locale = orvane::ui::localeFrom(QLocale::system());
     const orvane::TodayFunction today = orvane::ui::systemToday();
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdString();
     // Shared with the settings window, which may stay open after the
     // calculator has closed.
-    const auto settings =
-        std::make_shared<orvane::SettingsSession>(orvane::OptionsLocation::forProgramFolder(
-            QCoreApplication::applicationDirPath().toStdString()));
+    const auto settings = std::make_shared<orvane::SettingsSession>(
+        orvane::OptionsLocation::forProgramFolder(programFolder));
+    // The help: beside the program, else in the install's data folder.
+    const std::filesystem::path dataFolders[] = {programFolder / orvane::build::kDataDirFromBinDir,
+                                                 orvane::build::kInstallDataDir};
+    const std::filesystem::path helpFile =
+        orvane::helpFileLocation(orvane::programPlace(programFolder, orvane::build::kInstallBinDir),
+                                 programFolder, dataFolders, orvane::texts::kHelpFileName);
 
     // Declared before the start-up so that it outlives every window.
-    orvane::app::ProgramWindows windows(orvane::app::buildVersion(), orvane::ui::helpFilePath());
+    orvane::app::ProgramWindows windows(orvane::app::buildVersion(),
+                                        QString::fromStdString(helpFile.string()));
     orvane::app::Startup startup(
         [&windows, locale, today, settings]() -> QWidget* {
             auto* window = new orvane::ui::CalculatorWindow(locale, today, settings);

@@ -3,13 +3,14 @@
 #include <QAction>
 #include <utility>
 
+#include "orvane/build_info.h"
 #include "ui/calculator_window.h"
 #include "ui/texts/startup_texts.h"
 
 namespace orvane::app {
 
 ui::ProgramVersion buildVersion() {
-    return {ORVANE_VERSION_MAJOR, ORVANE_VERSION_MINOR, ORVANE_VERSION_PATCH};
+    return {build::kVersionMajor, build::kVersionMinor, build::kVersionPatch};
 }
 
 ProgramWindows::ProgramWindows(ui::ProgramVersion version, QString helpFile)

@@ -26,8 +26,8 @@ class ProgramWindows : public QObject {
     Q_OBJECT
 
 public:
-    // `helpFile` is the help document's full path (ui::helpFilePath() in
-    // the program).
+    // `helpFile` is the help document's full path (helpFileLocation() in
+    // the program: beside it, else in the install's data folder).
     ProgramWindows(ui::ProgramVersion version, QString helpFile);
     ~ProgramWindows() override;
     ProgramWindows(const ProgramWindows&) = delete;

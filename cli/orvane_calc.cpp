@@ -16,6 +16,7 @@
 #include "files/utf8_path.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
+#include "orvane/build_info.h"
 
 namespace orvane::cli {
 
@@ -64,7 +65,10 @@ void computeNamedFile(std::string_view path, const Environment& environment, std
 
 }  // namespace
 
-std::string_view versionText() { return "orvane-calc " ORVANE_VERSION; }
+std::string_view versionText() {
+    static const std::string text = std::string(kProgramName) + ' ' + std::string(build::kVersion);
+    return text;
+}
 
 int runOrvaneCalc(std::span<const std::string_view> args, const Environment& environment,
                   std::istream& in, std::ostream& out, std::ostream& err) {

@@ -129,6 +129,8 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
+    // No folder known: never the file of whatever the current folder is.
+    if (folder.empty()) return {};
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
@@ -140,6 +142,13 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
                                  const PractitionerSettings& record) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
+    if (folder.empty()) {
+        return {OptionsWriteResult::Status::Failed,
+                texts::writeFailedMessage(
+                    kOptionsFileName, std::make_error_code(std::errc::no_such_file_or_directory),
+                    false),
+                std::nullopt};
+    }
     const std::filesystem::path file = folder / kOptionsFileName;
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;

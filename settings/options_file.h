@@ -46,11 +46,12 @@ struct OptionsWriteResult {
 };
 
 // The record of the options file in `folder`: the initial values, overwritten
-// by the file's records. A missing, unreadable or empty file gives the
-// initial values.
+// by the file's records. A missing, unreadable or empty file, or an empty
+// `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
 
-// Replaces the options file in `folder` with `record`. The folder must exist.
+// Replaces the options file in `folder` with `record`. The folder must exist;
+// an empty one (none known) fails.
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
                                  const PractitionerSettings& record);
 

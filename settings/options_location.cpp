@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "orvane/build_info.h"
 #include "settings/options_file.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -24,11 +26,25 @@ bool isWritableFolder(const std::filesystem::path& folder) {
 #endif
 }
 
+// The home of the user running the program, from the password database, for
+// a process started without HOME (a service, `env -i`).
+const char* systemHome() {
+#if defined(__unix__) || defined(__APPLE__)
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir != '\0')
+        return entry->pw_dir;
+#endif
+    return nullptr;
+}
+
 }  // namespace
 
-OptionsFolders chooseOptionsFolders(const std::filesystem::path& programFolder,
+OptionsFolders chooseOptionsFolders(ProgramPlace place, const std::filesystem::path& programFolder,
                                     bool programFolderWritable,
                                     const std::filesystem::path& userFolder, bool userFileExists) {
+    if (place == ProgramPlace::SystemInstall) {
+        return {userFileExists ? userFolder : programFolder, userFolder};
+    }
     if (programFolderWritable || userFolder.empty()) return {programFolder, programFolder};
     return {userFileExists ? userFolder : programFolder, userFolder};
 }
@@ -42,23 +58,37 @@ std::filesystem::path userConfigFolder(const char* xdgConfigHome, const char* ho
     return {};
 }
 
+OptionsEnvironment OptionsEnvironment::ofProcess() {
+    const char* home = std::getenv("HOME");
+    return {std::filesystem::path(build::kInstallBinDir), std::getenv("XDG_CONFIG_HOME"),
+            home != nullptr && *home != '\0' ? home : systemHome()};
+}
+
 OptionsLocation::OptionsLocation(std::filesystem::path programFolder, bool programFolderWritable,
-                                 std::filesystem::path userFolder)
+                                 std::filesystem::path userFolder, ProgramPlace place)
     : programFolder_(std::move(programFolder)),
       programFolderWritable_(programFolderWritable),
-      userFolder_(std::move(userFolder)) {}
+      userFolder_(std::move(userFolder)),
+      place_(place) {}
+
+OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programFolder,
+                                                  const OptionsEnvironment& environment) {
+    const ProgramPlace place = programPlace(programFolder, environment.installBinDir);
+    // A system folder is not probed: root could write there, and must not.
+    const bool writable = place == ProgramPlace::Portable && isWritableFolder(programFolder);
+    return {std::move(programFolder), writable,
+            userConfigFolder(environment.xdgConfigHome, environment.home), place};
+}
 
 OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programFolder) {
-    const bool writable = isWritableFolder(programFolder);
-    return {std::move(programFolder), writable,
-            userConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))};
+    return forProgramFolder(std::move(programFolder), OptionsEnvironment::ofProcess());
 }
 
 OptionsFolders OptionsLocation::folders() const {
     std::error_code error;
     const bool userFileExists =
         !userFolder_.empty() && std::filesystem::exists(userFolder_ / kOptionsFileName, error);
-    return chooseOptionsFolders(programFolder_, programFolderWritable_, userFolder_,
+    return chooseOptionsFolders(place_, programFolder_, programFolderWritable_, userFolder_,
                                 userFileExists);
 }
 

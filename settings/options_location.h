@@ -2,11 +2,18 @@
 
 #include <filesystem>
 
-// Where "options.txt" lives. The program looks first in its own folder, as
-// every earlier version did, so a file copied there keeps working. When the
-// program cannot write there (a system-wide install), saving goes to the
-// user's configuration folder for Orvane instead, and reading keeps using the
-// program folder's file until that first save exists.
+#include "settings/program_place.h"
+
+// Where "options.txt" lives.
+// - A system install (see program_place.h) saves it in the user's
+//   configuration folder for Orvane, whoever runs the program: nothing is
+//   ever written into /usr, not even by root, who could. Until that first
+//   save, reading uses a file the administrator put beside the program (a
+//   practice's common letter head), as earlier versions read it.
+// - A portable copy looks first in its own folder, as every earlier version
+//   did, so a file copied there keeps working. When it cannot write there,
+//   saving goes to the user's configuration folder instead, and reading keeps
+//   using the program folder's file until that first save exists.
 namespace orvane {
 
 struct OptionsFolders {
@@ -16,9 +23,11 @@ struct OptionsFolders {
     friend bool operator==(const OptionsFolders&, const OptionsFolders&) = default;
 };
 
-// The rule itself. `userFolder` may be empty (no home known): the program
-// folder then serves for both, and a save there reports its failure.
-OptionsFolders chooseOptionsFolders(const std::filesystem::path& programFolder,
+// The rule itself. `userFolder` may be empty (no home known): a portable
+// copy then uses its own folder for both, and a save there reports its
+// failure; a system install then has no folder to write (an empty path),
+// and its save fails.
+OptionsFolders chooseOptionsFolders(ProgramPlace place, const std::filesystem::path& programFolder,
                                     bool programFolderWritable,
                                     const std::filesystem::path& userFolder, bool userFileExists);
 
@@ -26,13 +35,29 @@ OptionsFolders chooseOptionsFolders(const std::filesystem::path& programFolder,
 // absolute path, else $HOME/.config/orvane, else empty. Null means unset.
 std::filesystem::path userConfigFolder(const char* xdgConfigHome, const char* home);
 
+// What the choice takes from outside the program, gathered in one place so
+// that tests can make it up.
+struct OptionsEnvironment {
+    std::filesystem::path installBinDir;  // where the build installs its programs
+    const char* xdgConfigHome = nullptr;  // $XDG_CONFIG_HOME; null when unset
+    const char* home = nullptr;           // $HOME, else the user's home from the system
+
+    // This process: the build's configured folder and its environment. The
+    // texts belong to the process (the home from the password database only
+    // until its next look-up): use the result at once.
+    static OptionsEnvironment ofProcess();
+};
+
 class OptionsLocation {
 public:
-    // `userFolder` is used only when `programFolderWritable` is false.
+    // A portable copy uses `userFolder` only when `programFolderWritable` is
+    // false; a system install always does.
     OptionsLocation(std::filesystem::path programFolder, bool programFolderWritable,
-                    std::filesystem::path userFolder);
+                    std::filesystem::path userFolder, ProgramPlace place = ProgramPlace::Portable);
 
-    // Probes the program folder and reads the environment.
+    // Tells the place, probes the program folder and reads the environment.
+    static OptionsLocation forProgramFolder(std::filesystem::path programFolder,
+                                            const OptionsEnvironment& environment);
     static OptionsLocation forProgramFolder(std::filesystem::path programFolder);
 
     // The folders as of now: reading moves to the user folder once a save
@@ -42,11 +67,13 @@ public:
     const std::filesystem::path& programFolder() const { return programFolder_; }
     bool programFolderWritable() const { return programFolderWritable_; }
     const std::filesystem::path& userFolder() const { return userFolder_; }
+    ProgramPlace place() const { return place_; }
 
 private:
     std::filesystem::path programFolder_;
     bool programFolderWritable_;
     std::filesystem::path userFolder_;
+    ProgramPlace place_;
 };
 
 }  // namespace orvane

@@ -36,8 +36,9 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     if (!shown_) return {};
     const std::filesystem::path folder = location_.folders().write;
     // The per-user folder may not exist before the first save; the program
-    // folder always does, and is never created here.
-    if (folder != location_.programFolder()) {
+    // folder always does, and is never created here. With no folder at all,
+    // the save fails in ECRIT_OPTIONS.
+    if (!folder.empty() && folder != location_.programFolder()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/options_file.h"
 #include "settings/options_location.h"
+#include "settings/settings_session.h"
 #include "settings_fixture.h"
 
 namespace orvane::testing {
@@ -32,8 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigHome{"NeitherSet", nullptr, nullptr, ""}, ConfigHome{"EmptyHome", nullptr, "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
+constexpr ProgramPlace kPortable = ProgramPlace::Portable;
+constexpr ProgramPlace kSystem = ProgramPlace::SystemInstall;
+
 struct Placement {
     const char* name;
+    ProgramPlace place;
     bool programWritable;
     std::filesystem::path userFolder;
     bool userFileExists;
@@ -44,28 +50,107 @@ class OptionsPlacement : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(OptionsPlacement, ChoosesReadAndWriteFolders) {
     const Placement& c = GetParam();
-    EXPECT_EQ(
-        chooseOptionsFolders("/opt/orvane", c.programWritable, c.userFolder, c.userFileExists),
-        c.expected);
+    EXPECT_EQ(chooseOptionsFolders(c.place, "/opt/orvane", c.programWritable, c.userFolder,
+                                   c.userFileExists),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsPlacement,
     ::testing::Values(
-        Placement{"WritableProgramFolder", true, "/u/orvane", true, {"/opt/orvane", "/opt/orvane"}},
+        Placement{"WritableProgramFolder",
+                  kPortable,
+                  true,
+                  "/u/orvane",
+                  true,
+                  {"/opt/orvane", "/opt/orvane"}},
+        Placement{"ReadOnlyBeforeFirstSave",
+                  kPortable,
+                  false,
+                  "/u/orvane",
+                  false,
+                  {"/opt/orvane", "/u/orvane"}},
+        Placement{"ReadOnlyAfterFirstSave",
+                  kPortable,
+                  false,
+                  "/u/orvane",
+                  true,
+                  {"/u/orvane", "/u/orvane"}},
         Placement{
-            "ReadOnlyBeforeFirstSave", false, "/u/orvane", false, {"/opt/orvane", "/u/orvane"}},
-        Placement{"ReadOnlyAfterFirstSave", false, "/u/orvane", true, {"/u/orvane", "/u/orvane"}},
-        Placement{"ReadOnlyWithoutHome", false, "", false, {"/opt/orvane", "/opt/orvane"}}),
+            "ReadOnlyWithoutHome", kPortable, false, "", false, {"/opt/orvane", "/opt/orvane"}},
+        // Root can write the system's folder; it is still never written.
+        Placement{"SystemWritableBeforeFirstSave",
+                  kSystem,
+                  true,
+                  "/u/orvane",
+                  false,
+                  {"/opt/orvane", "/u/orvane"}},
+        Placement{
+            "SystemAfterFirstSave", kSystem, true, "/u/orvane", true, {"/u/orvane", "/u/orvane"}},
+        Placement{"SystemWithoutHome", kSystem, true, "", false, {"/opt/orvane", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OptionsLocation, ProbesTheProgramFolder) {
     TempFolder folder;
-    const OptionsLocation here = OptionsLocation::forProgramFolder(folder.path());
+    const OptionsEnvironment environment{"/usr/bin", "/srv/cfg", "/home/ana"};
+    const OptionsLocation here = OptionsLocation::forProgramFolder(folder.path(), environment);
+    EXPECT_EQ(here.place(), ProgramPlace::Portable);
     EXPECT_TRUE(here.programFolderWritable());
     EXPECT_EQ(here.folders(), (OptionsFolders{folder.path(), folder.path()}));
-    EXPECT_FALSE(
-        OptionsLocation::forProgramFolder(folder.path() / "absent").programFolderWritable());
+    EXPECT_FALSE(OptionsLocation::forProgramFolder(folder.path() / "absent", environment)
+                     .programFolderWritable());
+}
+
+// The two kinds of copy, end to end on real folders: the same writable
+// program folder keeps options.txt beside the program when it is a copy of
+// its own; where the build installs, its file is only read until the
+// user's own is saved, and never written.
+TEST(OptionsLocation, SystemInstallNeverWritesTheProgramFolder) {
+    TempFolder program;
+    TempFolder config;
+    writeBytes(program.options(),
+               "\"\",\"MARTIN\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
+    const std::string xdg = config.path().string();
+
+    const OptionsLocation portable =
+        OptionsLocation::forProgramFolder(program.path(), {"/usr/bin", xdg.c_str(), nullptr});
+    EXPECT_EQ(portable.place(), ProgramPlace::Portable);
+    EXPECT_EQ(portable.folders(), (OptionsFolders{program.path(), program.path()}));
+
+    const OptionsLocation installed =
+        OptionsLocation::forProgramFolder(program.path(), {program.path(), xdg.c_str(), nullptr});
+    EXPECT_EQ(installed.place(), ProgramPlace::SystemInstall);
+    EXPECT_FALSE(installed.programFolderWritable());
+    EXPECT_EQ(installed.folders(), (OptionsFolders{program.path(), config.path() / "orvane"}));
+
+    SettingsSession session{installed};
+    session.show();
+    EXPECT_EQ(session.record().Nom, "MARTIN");
+    session.setField(SettingsField::Nom, "DUPONT");
+    ASSERT_TRUE(session.Enregistre_Click().ok());
+    EXPECT_EQ(readBytes(config.path() / "orvane" / "options.txt"),
+              "\"\",\"DUPONT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "MARTIN");
+    EXPECT_EQ(session.current().Nom, "DUPONT");
+}
+
+// With no home at all, a system install still reads the file beside it, and
+// its save fails: never a file in the program's or the current folder.
+TEST(OptionsLocation, SystemInstallWithoutHomeWritesNothing) {
+    TempFolder program;
+    writeBytes(program.options(),
+               "\"\",\"MARTIN\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
+    SettingsSession session{OptionsLocation(program.path(), true, {}, ProgramPlace::SystemInstall)};
+    session.show();
+    EXPECT_EQ(session.record().Nom, "MARTIN");
+    session.setField(SettingsField::Nom, "DUPONT");
+    const OptionsWriteResult result = session.Enregistre_Click();
+    EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
+    EXPECT_NE(result.message.find("options.txt"), std::string::npos) << result.message;
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "MARTIN");
+    EXPECT_FALSE(std::filesystem::exists("options.txt"));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ std::string aboutText();
 // "Version 5.0.0": each number in decimal, never zero-filled.
 std::string versionText(int major, int minor, int revision);
 
-// The help document, in the program's own folder, and the topic "&Aide"
-// opens it at.
+// The help document, beside the program or in the install's data folder,
+// and the topic "&Aide" opens it at.
 inline constexpr std::string_view kHelpFileName = "QUILLON.html";
 inline constexpr int kHelpContext = 70;
 inline constexpr std::string_view kHelpTitle = "Aide d'Orvane";

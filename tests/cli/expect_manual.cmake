@@ -1,0 +1,27 @@
+# Checks that the manual page MANUAL documents every long option that
+# `PROGRAM --help` lists, so the written page cannot fall behind the program.
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE status OUTPUT_VARIABLE help)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --help: exit status ${status}")
+endif()
+file(READ ${MANUAL} manual)
+# Options start a line of the help, after blanks ("  --age ANS").
+string(REGEX MATCHALL "\n +--[a-z]+" options "${help}")
+list(LENGTH options count)
+if(count LESS 10)
+  message(FATAL_ERROR "only ${count} options found in --help: ${options}")
+endif()
+set(missing)
+foreach(option IN LISTS options)
+  string(STRIP "${option}" option)
+  # In roff a hyphen is written \-; the whole word, so --cn is not found in --cnx.
+  string(REPLACE "-" "\\-" written "${option}")
+  string(FIND "${manual}" "${written} " before_blank)
+  string(FIND "${manual}" "${written}\n" before_line_end)
+  if(before_blank EQUAL -1 AND before_line_end EQUAL -1)
+    list(APPEND missing ${option})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "${MANUAL} lacks the options ${missing}")
+endif()
