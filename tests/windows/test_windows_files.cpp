@@ -75,6 +75,15 @@ TEST(WindowsNames, Utf8BecomesTheWideNameAndBack) {
     EXPECT_EQ(utf8FromPath(path), "Sœur Françoise €.txt");
 }
 
+// A name that is not UTF-8 cannot name a file, but must not stop the
+// program: its bad bytes become U+FFFD, and a lone surrogate the same way
+// back.
+TEST(WindowsNames, BadBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(pathFromUtf8("a\xFF\xC3").wstring(), L"a\uFFFD\uFFFD");
+    EXPECT_EQ(utf8FromPath(std::filesystem::path(std::wstring{L'a', wchar_t(0xD800)})),
+              "a\xEF\xBF\xBD");
+}
+
 TEST(WindowsReplaceFile, CreatesThenReplacesAFileNamedWithAccents) {
     ScratchFolder folder;
     const std::filesystem::path file = folder / "réglages é.txt";
