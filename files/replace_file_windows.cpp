@@ -92,10 +92,12 @@ HANDLE openDevice(const std::filesystem::path& file) {
                        OPEN_EXISTING, 0, nullptr);
 }
 
-// ReplaceFileW keeps the replaced file's attributes, security and creation
-// time, as the POSIX side keeps the mode and owner. It refuses a read-only
-// file, which then stays as it was. A file removed in between is simply
-// created.
+// One rename, which either happens whole or leaves the old file as it was.
+// ReplaceFileW would also keep the old file's security, but some of its
+// failures (ERROR_UNABLE_TO_MOVE_REPLACEMENT) leave no file under the name.
+// The attributes a user may have set are kept; a read-only file is refused
+// and stays. A file another program holds open without sharing its deletion
+// (an editor) is refused too.
 std::error_code moveIntoPlace(const std::filesystem::path& temporary,
                               const std::filesystem::path& file) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
@@ -103,11 +105,12 @@ std::error_code moveIntoPlace(const std::filesystem::path& temporary,
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             return std::make_error_code(std::errc::is_a_directory);
         }
-        if (ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                         nullptr, nullptr)) {
-            return {};
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+            return std::make_error_code(std::errc::permission_denied);
         }
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) return lastWindowsError();
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if ((attributes & kKept) != 0) SetFileAttributesW(temporary.c_str(), attributes & kKept);
     }
     if (MoveFileExW(temporary.c_str(), file.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -103,6 +103,32 @@ TEST(WindowsReplaceFile, ReadOnlyFileIsRefusedAndKeptWhole) {
     EXPECT_EQ(folder.entries(), Names{"options.txt"});
 }
 
+// An editor holding the file open without sharing its deletion: the rename
+// is refused and the file it shows stays as it was.
+TEST(WindowsReplaceFile, FileHeldOpenIsRefusedAndKeptWhole) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder / "options.txt";
+    put(file, "ancien");
+    const HANDLE editor =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(editor, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(replaceFile(file, "nouveau"), std::errc::permission_denied);
+    CloseHandle(editor);
+    EXPECT_EQ(contentOf(file), "ancien");
+    EXPECT_EQ(folder.entries(), Names{"options.txt"});
+}
+
+TEST(WindowsReplaceFile, KeepsTheHiddenAttribute) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder / "options.txt";
+    put(file, "ancien");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_FALSE(replaceFile(file, "nouveau"));
+    EXPECT_EQ(contentOf(file), "nouveau");
+    EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
 TEST(WindowsReplaceFile, RefusalsNameTheirReasonAndLeaveNothing) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder / "options.txt");
