@@ -4,46 +4,27 @@
 #include <string>
 
 #include "files/replace_file.h"
+#include "files/temporary_name.h"
 #include "files/windows_error.h"
 
 namespace orvane {
 
 namespace {
 
-constexpr std::wstring_view kTemporaryEnd = L".tmp";
-constexpr std::size_t kSuffixDigits = 8;
-constexpr std::wstring_view kHexDigits = L"0123456789abcdef";
 // One write is at most a DWORD.
 constexpr std::size_t kMaxWrite = 1 << 30;
-
-std::filesystem::path temporaryName(const std::filesystem::path& file, std::mt19937& random) {
-    std::wstring suffix = L".";
-    for (std::size_t i = 0; i < kSuffixDigits; ++i) suffix.push_back(kHexDigits[random() % 16]);
-    std::filesystem::path name = file;
-    name += suffix + std::wstring(kTemporaryEnd);
-    return name;
-}
-
-bool isTemporaryOf(const std::wstring& name, const std::wstring& file) {
-    const std::size_t digitsAt = file.size() + 1;
-    if (name.size() != digitsAt + kSuffixDigits + kTemporaryEnd.size()) return false;
-    if (!name.starts_with(file) || name[file.size()] != L'.' || !name.ends_with(kTemporaryEnd)) {
-        return false;
-    }
-    return name.find_first_not_of(kHexDigits, digitsAt) == digitsAt + kSuffixDigits;
-}
 
 // A save holds its temporary file open without sharing from creation until
 // it is flushed, so the system refuses to delete a file a save still
 // writes: what deletes is a file left by a save that was killed.
 void removeStaleTemporaries(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::wstring fileName = file.filename().wstring();
+    const std::filesystem::path fileName = file.filename();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return;
     for (const std::filesystem::directory_entry& entry : entries) {
-        if (isTemporaryOf(entry.path().filename().wstring(), fileName)) {
+        if (isTemporaryOf(entry.path().filename(), fileName)) {
             DeleteFileW(entry.path().c_str());
         }
     }
