@@ -1,26 +1,20 @@
 #include "files/replace_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <random>
 #include <string>
 
 #include "files/temporary_name.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define ORVANE_POSIX_FILES 1
-#else
-#include <fstream>
-#endif
-
+// The POSIX side; Windows has replace_file_windows.cpp.
 namespace orvane {
 
 namespace {
-
-#ifdef ORVANE_POSIX_FILES
 
 // The system's own limit on the links one name may go through.
 constexpr int kMaxLinks = 40;
@@ -167,29 +161,5 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     syncFolder(target.parent_path());
     return {};
 }
-
-#else
-
-}  // namespace
-
-std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::mt19937 random{std::random_device{}()};
-    const std::filesystem::path temporary = temporaryName(file, random);
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error) std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-    }
-    return error;
-}
-
-#endif
 
 }  // namespace orvane
