@@ -190,6 +190,11 @@ std::string letterNotPrinted(std::string_view reason) {
     return "lettre non imprimée : " + std::string(reason);
 }
 
+std::string letterNotInThisBuild(std::string_view option) {
+    return quoted(option) +
+           " : la lettre à la patiente n'est pas disponible dans cette version d'orvane-calc";
+}
+
 std::string cannotOpen(std::string_view source, int errorNumber) {
     std::string reason;
     switch (errorNumber) {

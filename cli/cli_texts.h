@@ -46,6 +46,8 @@ std::string letterComposingFailed();
 // `reason` comes from the printer (a PDF that cannot be written).
 std::string letterNotWritten(std::string_view reason);
 std::string letterNotPrinted(std::string_view reason);
+// A build without the letter (no Qt for the platform), asked for one by `option`.
+std::string letterNotInThisBuild(std::string_view option);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);

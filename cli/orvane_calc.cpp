@@ -13,6 +13,7 @@
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
 #include "cli/message_log.h"
+#include "files/utf8_path.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
 #include "orvane/build_info.h"
@@ -52,7 +53,7 @@ void computeNamedFile(std::string_view path, const Environment& environment, std
         computeFile(in, kStandardInputName, out, environment.today);
         return;
     }
-    const std::string name(path);
+    const std::filesystem::path name = pathFromUtf8(path);
     std::error_code error;
     // A folder opens as a stream but cannot be read; say what it is.
     if (std::filesystem::is_directory(name, error)) throw InputError(cannotOpen(path, EISDIR));

@@ -1,21 +1,15 @@
 #include "files/read_regular_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "files/file_errors.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define ORVANE_POSIX_FILES 1
-#else
-#include <fstream>
-#endif
-
+// The POSIX side; Windows has read_regular_file_windows.cpp.
 namespace orvane {
-
-#ifdef ORVANE_POSIX_FILES
 
 namespace {
 
@@ -53,30 +47,5 @@ std::error_code readRegularFile(const std::filesystem::path& file, std::string& 
     if (error) bytes.clear();
     return error;
 }
-
-#else
-
-std::error_code readRegularFile(const std::filesystem::path& file, std::string& bytes) {
-    bytes.clear();
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error) return error;
-    if (std::filesystem::is_directory(status))
-        return std::make_error_code(std::errc::is_a_directory);
-    if (!std::filesystem::is_regular_file(status)) return FileError::NotRegularFile;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::make_error_code(std::errc::permission_denied);
-    char chunk[64 * 1024];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        bytes.clear();
-        return std::make_error_code(std::errc::io_error);
-    }
-    return {};
-}
-
-#endif
 
 }  // namespace orvane

@@ -13,6 +13,9 @@ namespace orvane {
 // ends. The type is checked on the file once opened, so a name swapped for a
 // pipe in between cannot block the reading either. Other failures give the
 // system's error; `bytes` is then empty.
+// On Windows a name that is no file on a disk (NUL, CON, a named pipe)
+// gives FileError::NotRegularFile, and the system's errors become the
+// portable codes of files/windows_error.h.
 std::error_code readRegularFile(const std::filesystem::path& file, std::string& bytes);
 
 }  // namespace orvane

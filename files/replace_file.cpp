@@ -1,36 +1,20 @@
 #include "files/replace_file.h"
 
-#include <cerrno>
-#include <random>
-#include <string>
-
-#if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#define ORVANE_POSIX_FILES 1
-#else
-#include <fstream>
-#endif
 
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "files/temporary_name.h"
+
+// The POSIX side; Windows has replace_file_windows.cpp.
 namespace orvane {
 
 namespace {
-
-constexpr std::string_view kTemporaryEnd = ".tmp";
-constexpr std::size_t kSuffixDigits = 8;
-constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-std::filesystem::path temporaryName(const std::filesystem::path& file, std::mt19937& random) {
-    std::string suffix = ".";
-    for (std::size_t i = 0; i < kSuffixDigits; ++i) suffix.push_back(kHexDigits[random() % 16]);
-    std::filesystem::path name = file;
-    name += suffix + std::string(kTemporaryEnd);
-    return name;
-}
-
-#ifdef ORVANE_POSIX_FILES
 
 // The system's own limit on the links one name may go through.
 constexpr int kMaxLinks = 40;
@@ -51,26 +35,17 @@ std::error_code followLinks(std::filesystem::path& file) {
     return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
-bool isTemporaryOf(const std::string& name, const std::string& file) {
-    const std::size_t digitsAt = file.size() + 1;
-    if (name.size() != digitsAt + kSuffixDigits + kTemporaryEnd.size()) return false;
-    if (!name.starts_with(file) || name[file.size()] != '.' || !name.ends_with(kTemporaryEnd)) {
-        return false;
-    }
-    return name.find_first_not_of(kHexDigits, digitsAt) == digitsAt + kSuffixDigits;
-}
-
 // A save holds a lock on its temporary file from creation to rename; a file
 // of that name nobody holds belongs to a save that was killed. Best effort:
 // a file that cannot be opened or locked stays.
 void removeStaleTemporaries(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::string fileName = file.filename().string();
+    const std::filesystem::path fileName = file.filename();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return;
     for (const std::filesystem::directory_entry& entry : entries) {
-        if (!isTemporaryOf(entry.path().filename().string(), fileName)) continue;
+        if (!isTemporaryOf(entry.path().filename(), fileName)) continue;
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info {};
@@ -186,29 +161,5 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     syncFolder(target.parent_path());
     return {};
 }
-
-#else
-
-}  // namespace
-
-std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::mt19937 random{std::random_device{}()};
-    const std::filesystem::path temporary = temporaryName(file, random);
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error) std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-    }
-    return error;
-}
-
-#endif
 
 }  // namespace orvane

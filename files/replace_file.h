@@ -22,6 +22,12 @@ namespace orvane {
 // - A name that leads to a device or a pipe is written in place: it holds
 //   no content a failed write could lose, and renaming over it would replace
 //   the device itself.
+//
+// On Windows the new file is flushed (FlushFileBuffers) and renamed over
+// the old one by MoveFileExW with write-through; it keeps the old file's
+// hidden, system and archive attributes. A read-only file is refused and
+// kept. The temporary file is held open without sharing instead of locked;
+// links are not followed.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace orvane

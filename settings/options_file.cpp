@@ -2,6 +2,7 @@
 
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
+#include "files/utf8_path.h"
 #include "settings/windows1252.h"
 #include "ui/texts/settings_texts.h"
 
@@ -155,7 +156,7 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     const bool previousKept = std::filesystem::exists(file, ignored);
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
         return {OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(file.string(), error, previousKept), std::nullopt};
+                texts::writeFailedMessage(utf8FromPath(file), error, previousKept), std::nullopt};
     }
     return {};
 }

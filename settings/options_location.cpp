@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "files/writable_folder.h"
 #include "orvane/build_info.h"
 #include "settings/options_file.h"
 
@@ -9,22 +10,17 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
+#ifdef _WIN32
+// Also declares SHGetKnownFolderPath (shlobj.h), which needs it first.
+#include <windows.h>
+// clang-format off
+#include <shlobj.h>
+// clang-format on
+#endif
 
 namespace orvane {
 
 namespace {
-
-// Asks the system rather than trying a write, so that looking never leaves
-// a file behind in the program folder.
-bool isWritableFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return false;
-#if defined(__unix__) || defined(__APPLE__)
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-#else
-    return true;
-#endif
-}
 
 // The home of the user running the program, from the password database, for
 // a process started without HOME (a service, `env -i`).
@@ -35,6 +31,22 @@ const char* systemHome() {
         return entry->pw_dir;
 #endif
     return nullptr;
+}
+
+// The user's roaming application data folder (%APPDATA%), which follows
+// the user from machine to machine in a domain; empty when unknown.
+std::filesystem::path roamingAppData() {
+#ifdef _WIN32
+    PWSTR folder = nullptr;
+    std::filesystem::path result;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) {
+        result = folder;
+    }
+    CoTaskMemFree(folder);
+    return result;
+#else
+    return {};
+#endif
 }
 
 }  // namespace
@@ -58,10 +70,18 @@ std::filesystem::path userConfigFolder(const char* xdgConfigHome, const char* ho
     return {};
 }
 
+std::filesystem::path userSettingsFolder(const OptionsEnvironment& environment) {
+    if (!environment.appData.empty()) {
+        return environment.appData.is_absolute() ? environment.appData / "Orvane"
+                                                 : std::filesystem::path();
+    }
+    return userConfigFolder(environment.xdgConfigHome, environment.home);
+}
+
 OptionsEnvironment OptionsEnvironment::ofProcess() {
     const char* home = std::getenv("HOME");
     return {std::filesystem::path(build::kInstallBinDir), std::getenv("XDG_CONFIG_HOME"),
-            home != nullptr && *home != '\0' ? home : systemHome()};
+            home != nullptr && *home != '\0' ? home : systemHome(), roamingAppData()};
 }
 
 OptionsLocation::OptionsLocation(std::filesystem::path programFolder, bool programFolderWritable,
@@ -76,8 +96,7 @@ OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programF
     const ProgramPlace place = programPlace(programFolder, environment.installBinDir);
     // A system folder is not probed: root could write there, and must not.
     const bool writable = place == ProgramPlace::Portable && isWritableFolder(programFolder);
-    return {std::move(programFolder), writable,
-            userConfigFolder(environment.xdgConfigHome, environment.home), place};
+    return {std::move(programFolder), writable, userSettingsFolder(environment), place};
 }
 
 OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programFolder) {

@@ -14,6 +14,9 @@
 //   did, so a file copied there keeps working. When it cannot write there,
 //   saving goes to the user's configuration folder instead, and reading keeps
 //   using the program folder's file until that first save exists.
+// On Windows the user's folder is %APPDATA%\Orvane; a copy under Program
+// Files is a portable copy whose folder cannot be written, so the same
+// rule sends its saves there.
 namespace orvane {
 
 struct OptionsFolders {
@@ -41,12 +44,19 @@ struct OptionsEnvironment {
     std::filesystem::path installBinDir;  // where the build installs its programs
     const char* xdgConfigHome = nullptr;  // $XDG_CONFIG_HOME; null when unset
     const char* home = nullptr;           // $HOME, else the user's home from the system
+    // Windows only: the user's roaming application data folder (%APPDATA%),
+    // which then replaces the XDG folders. Empty elsewhere.
+    std::filesystem::path appData;
 
     // This process: the build's configured folder and its environment. The
     // texts belong to the process (the home from the password database only
     // until its next look-up): use the result at once.
     static OptionsEnvironment ofProcess();
 };
+
+// The per-user folder for `environment`: %APPDATA%\Orvane on Windows (empty
+// when that folder is not absolute), else userConfigFolder.
+std::filesystem::path userSettingsFolder(const OptionsEnvironment& environment);
 
 class OptionsLocation {
 public:

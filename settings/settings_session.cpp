@@ -1,5 +1,6 @@
 #include "settings/settings_session.h"
 
+#include "files/utf8_path.h"
 #include "ui/texts/settings_texts.h"
 
 namespace orvane {
@@ -42,9 +43,10 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            return {OptionsWriteResult::Status::Failed,
-                    texts::writeFailedMessage((folder / kOptionsFileName).string(), error, false),
-                    std::nullopt};
+            return {
+                OptionsWriteResult::Status::Failed,
+                texts::writeFailedMessage(utf8FromPath(folder / kOptionsFileName), error, false),
+                std::nullopt};
         }
     }
     OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_);

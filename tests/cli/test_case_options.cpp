@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "impossible de lire « / » : c'est un dossier"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
+#ifndef _WIN32
 // A pipe as options file is refused at once, even with no writer at the
 // other end: reading it would wait for ever.
 TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
@@ -162,6 +163,7 @@ TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
                            " » : ce n'est pas un fichier ordinaire (un tube ou un périphérique "
                            "peut ne jamais finir)\n");
 }
+#endif
 
 TEST(CommandLine, ErrorsInTheCommandPointToHelp) {
     const testing::CliRun run = runCli({"--agee"});

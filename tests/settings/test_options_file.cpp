@@ -6,7 +6,9 @@
 
 #include <random>
 
+#ifndef _WIN32
 #include "../file_size_limit.h"
+#endif
 #include "settings/options_file.h"
 #include "settings_fixture.h"
 
@@ -161,10 +163,12 @@ TEST(OptionsFile, MissingOrUnusableFileGivesInitialValues) {
     EXPECT_EQ(LIT_OPTIONS(folder.path() / "absent"), PractitionerSettings{}) << "no folder";
     std::filesystem::create_directory(folder.options());
     EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{}) << "a folder by that name";
+#ifndef _WIN32
     std::filesystem::remove(folder.options());
     // A pipe would block an ordinary open until a writer came.
     ASSERT_EQ(::mkfifo(folder.options().c_str(), 0600), 0);
     EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{}) << "a pipe";
+#endif
 }
 
 // Whatever the bytes, reading ends, and what it gives can be saved and reads
@@ -260,7 +264,9 @@ TEST(OptionsFile, SaveOverAFolderReportsItAndLeavesNothing) {
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
 }
 
+#ifndef _WIN32
 // The message says the previous file is unchanged only when there was one.
+// (No file-size limit exists on Windows.)
 TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
     for (const bool previous : {true, false}) {
         TempFolder folder;
@@ -289,6 +295,7 @@ TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
         }
     }
 }
+#endif
 
 }  // namespace
 }  // namespace orvane::testing

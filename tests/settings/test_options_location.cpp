@@ -17,6 +17,9 @@ struct ConfigHome {
     std::filesystem::path expected;
 };
 
+// POSIX paths: "/srv/cfg" is not absolute on Windows, whose folder is
+// %APPDATA%\Orvane instead.
+#ifndef _WIN32
 class UserConfigFolder : public ::testing::TestWithParam<ConfigHome> {};
 
 TEST_P(UserConfigFolder, FollowsTheEnvironment) {
@@ -33,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigHome{"EmptyXdgIgnored", "", "/home/ana", "/home/ana/.config/orvane"},
         ConfigHome{"NeitherSet", nullptr, nullptr, ""}, ConfigHome{"EmptyHome", nullptr, "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
+#endif
 
 constexpr ProgramPlace kPortable = ProgramPlace::Portable;
 constexpr ProgramPlace kSystem = ProgramPlace::SystemInstall;
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionsLocation, ProbesTheProgramFolder) {
     TempFolder folder;
-    const OptionsEnvironment environment{"/usr/bin", "/srv/cfg", "/home/ana"};
+    const OptionsEnvironment environment{"/usr/bin", "/srv/cfg", "/home/ana", {}};
     const OptionsLocation here = OptionsLocation::forProgramFolder(folder.path(), environment);
     EXPECT_EQ(here.place(), ProgramPlace::Portable);
     EXPECT_TRUE(here.programFolderWritable());
@@ -113,12 +117,12 @@ TEST(OptionsLocation, SystemInstallNeverWritesTheProgramFolder) {
     const std::string xdg = config.path().string();
 
     const OptionsLocation portable =
-        OptionsLocation::forProgramFolder(program.path(), {"/usr/bin", xdg.c_str(), nullptr});
+        OptionsLocation::forProgramFolder(program.path(), {"/usr/bin", xdg.c_str(), nullptr, {}});
     EXPECT_EQ(portable.place(), ProgramPlace::Portable);
     EXPECT_EQ(portable.folders(), (OptionsFolders{program.path(), program.path()}));
 
-    const OptionsLocation installed =
-        OptionsLocation::forProgramFolder(program.path(), {program.path(), xdg.c_str(), nullptr});
+    const OptionsLocation installed = OptionsLocation::forProgramFolder(
+        program.path(), {program.path(), xdg.c_str(), nullptr, {}});
     EXPECT_EQ(installed.place(), ProgramPlace::SystemInstall);
     EXPECT_FALSE(installed.programFolderWritable());
     EXPECT_EQ(installed.folders(), (OptionsFolders{program.path(), config.path() / "orvane"}));
