@@ -46,6 +46,10 @@ std::string letterComposingFailed();
 // `reason` comes from the printer (a PDF that cannot be written).
 std::string letterNotWritten(std::string_view reason);
 std::string letterNotPrinted(std::string_view reason);
+// The letter module could not be loaded: `reason` is the loader's own.
+std::string letterModuleMissing(std::string_view reason);
+// The letter module of `moduleVersion` was loaded by orvane-calc `callerVersion`.
+std::string letterModuleMismatch(std::string_view callerVersion, std::string_view moduleVersion);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);
