@@ -45,6 +45,12 @@ public:
     // Loads the window: captions, the marker list, then the reset EFFACE.
     CalculatorForm(Locale locale, MessageSink& messages, TodayFunction today);
 
+    // Closes the window and loads it again, as the constructor does: every
+    // control and every field of the case as a fresh window has them, which
+    // "Nouvelle Patiente" does not promise. Cheaper than a new window for a
+    // program that computes one case after another.
+    void reload();
+
     // ---- Events the window forwards ----
 
     // The text of a box changed, typed, pasted or assigned. Raises the
@@ -141,7 +147,7 @@ private:
     std::array<LabelState, kLabelCount> labels_;
     std::array<FrameState, kFrameCount> frames_;
     std::array<bool, kPictureCount> pictures_{};
-    std::array<ScrollBarState, kScrollBarCount> scrollBars_;
+    std::array<ScrollBarState, kScrollBarCount> scrollBars_{};
     int check1_ = 0;
     std::array<bool, texts::kMarkerCount> markers_{};
     int listIndex_ = -1;
