@@ -1,5 +1,6 @@
 #include "cli/case_output.h"
 
+#include <array>
 #include <charconv>
 
 namespace orvane::cli {
@@ -8,10 +9,17 @@ namespace {
 
 constexpr char kSeparator = ';';
 
+// The bytes that make a cell quoted, as a table: one look-up per byte of
+// the few bytes of a caption.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const char c : {kSeparator, '"', '\r', '\n'}) bytes[static_cast<unsigned char>(c)] = true;
+    return bytes;
+}();
+
 bool needsQuotes(std::string_view cell) {
-    // One pass over the few bytes of a caption, cheaper than a search per character.
     for (const char c : cell) {
-        if (c == kSeparator || c == '"' || c == '\r' || c == '\n') return true;
+        if (kQuotedBytes[static_cast<unsigned char>(c)]) return true;
     }
     return false;
 }
