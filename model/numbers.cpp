@@ -158,9 +158,52 @@ std::string NumberTextInFull(double value, const Locale& locale) {
     return text;
 }
 
+// The plain form that almost every typed number and caption has: blanks,
+// a sign, at most 15 significant digits with at most one separator among
+// them, blanks; no exponent. Read in one pass, with exactly the arithmetic
+// of convertSimple, so the value is the same. `plain` is false for any
+// other text, which the general reading then decides.
+double readPlain(std::string_view text, char separator, bool& plain) {
+    plain = false;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    bool anyDigit = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (digits != 0 || c != '0') ++count;
+            if (count > 15) return 0.0;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (c == separator && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    while (i < n && isBlank(text[i])) ++i;
+    // Beyond 22 decimals the power of ten is no longer exact.
+    if (i != n || !anyDigit || fraction > 22) return 0.0;
+    plain = true;
+    const double whole = static_cast<double>(digits);
+    const double value =
+        fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> LocaleNumber(std::string_view text, const Locale& locale) {
+    bool plain = false;
+    const double value = readPlain(text, locale.decimalSeparator, plain);
+    if (plain) return value;
     std::size_t begin = 0;
     while (begin < text.size() && isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, locale.decimalSeparator);
