@@ -32,9 +32,10 @@ void CalculatorForm::reload() {
         }
         return frames;
     }();
-    case_ = RiskCase{};
-    texts_ = {};
-    labels_ = {};
+    // Emptied in place, keeping the storage of their texts.
+    case_.clear();
+    for (std::string& text : texts_) text.clear();
+    for (LabelState& label : labels_) label = LabelState{};
     frames_ = kLoadedFrames;  // copied into the strings already there: no allocation
     scrollBars_ = {{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}};
     check1_ = 0;
