@@ -116,15 +116,15 @@ void CalculatorForm::datingFromLcc() {
     }
 }
 
-void CalculatorForm::setCaption(LabelId id, std::string caption) {
+void CalculatorForm::setCaption(LabelId id, std::string_view caption) {
     std::string& current = labels_[index(id)].caption;
     if (current == caption) return;
-    current = std::move(caption);
+    current.assign(caption);
     onCaptionChanged(id);
 }
 
-void CalculatorForm::setFrameCaption(FrameId id, std::string caption) {
-    frames_[index(id)].caption = std::move(caption);
+void CalculatorForm::setFrameCaption(FrameId id, std::string_view caption) {
+    frames_[index(id)].caption.assign(caption);
 }
 
 void CalculatorForm::onCaptionChanged(LabelId id) {

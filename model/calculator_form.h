@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/dates.h"
 #include "model/form_controls.h"
@@ -108,8 +109,9 @@ private:
         return static_cast<std::size_t>(id);
     }
 
-    void setCaption(LabelId id, std::string caption);
-    void setFrameCaption(FrameId id, std::string caption);
+    // Captions are copied into the control's own text, whose storage stays.
+    void setCaption(LabelId id, std::string_view caption);
+    void setFrameCaption(FrameId id, std::string_view caption);
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
