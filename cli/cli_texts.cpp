@@ -195,6 +195,15 @@ std::string letterNotInThisBuild(std::string_view option) {
            " : la lettre à la patiente n'est pas disponible dans cette version d'orvane-calc";
 }
 
+std::string letterModuleMissing(std::string_view reason) {
+    return "le module des lettres n'a pas pu être chargé (" + std::string(reason) + ")";
+}
+
+std::string letterModuleMismatch(std::string_view callerVersion, std::string_view moduleVersion) {
+    return "le module des lettres de la version " + std::string(moduleVersion) +
+           " est appelé par la version " + std::string(callerVersion);
+}
+
 std::string cannotOpen(std::string_view source, int errorNumber) {
     std::string reason;
     switch (errorNumber) {

@@ -48,6 +48,10 @@ std::string letterNotWritten(std::string_view reason);
 std::string letterNotPrinted(std::string_view reason);
 // A build without the letter (no Qt for the platform), asked for one by `option`.
 std::string letterNotInThisBuild(std::string_view option);
+// The letter module could not be loaded: `reason` is the loader's own.
+std::string letterModuleMissing(std::string_view reason);
+// The letter module of `moduleVersion` was loaded by orvane-calc `callerVersion`.
+std::string letterModuleMismatch(std::string_view callerVersion, std::string_view moduleVersion);
 
 // File errors. `source` is the file's name as given, or kStandardInputName.
 std::string cannotOpen(std::string_view source, int errorNumber);

@@ -1,69 +1,90 @@
+// The file mode on every core, in input order. The main thread reads the
+// lines into numbered blocks; workers compute whole blocks, each on a window
+// of its own; one writer thread writes the blocks' rows in the order they
+// were read. A fixed ring of blocks bounds the memory whatever the file's
+// length: the reader waits for the writer to free a block before it reads
+// on. A file that fits in one block is computed where it is read, without
+// threads.
+//
+// A worker that meets a row it cannot read keeps the rows before it in the
+// block and stops there; the writer writes them, then stops everything and
+// the error is thrown as in a reading on one thread.
+
 #include "cli/file_mode.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "cli/case_input.h"
+#include "cli/case_computer.h"
 #include "cli/case_output.h"
-#include "cli/case_runner.h"
 #include "cli/cli_texts.h"
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/input_error.h"
 #include "cli/line_reader.h"
-#include "cli/message_log.h"
-#include "model/calculator_form.h"
-#include "model/locale.h"
 
 namespace orvane::cli {
 
 namespace {
 
-// Rows are gathered and written in blocks of about this size: one write per
-// block costs far less than one per row on an unbuffered stream.
-constexpr std::size_t kOutputBlock = 64 * 1024;
+// A block closes at whichever comes first. Large enough that handing it
+// from thread to thread costs nothing beside its cases, small enough that
+// the ring of blocks stays well under a megabyte of rows.
+constexpr std::size_t kBlockRows = 512;
+constexpr std::size_t kBlockBytes = 32 * 1024;
 
-std::string splitProblem(const CsvSplit& split, std::string_view source, std::size_t line) {
-    const std::string where = cellLocation(source, line, split.column, {});
-    return where +
-           (split.problem == CsvProblem::UnclosedQuote ? unclosedQuote() : textAfterQuote());
+// More workers than cores only take turns; the bound keeps the ring small
+// on large machines.
+std::size_t workerCount() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 }
 
 class FileComputer {
 public:
     FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today)
-        : in_(in), lines_(in), source_(source), out_(out), today_([today] { return today; }) {
-        output_.reserve(kOutputBlock + 1024);
-    }
+        : in_(in), lines_(in), source_(source), out_(out), today_(today) {}
 
     void run() {
-        try {
-            const InputHeader header = readHeader();
-            appendOutputHeader(output_);
-            while (nextLine()) {
-                if (line_.empty()) continue;
-                readRow(header);
-                computeRow();
-                // Once the output refuses a write, the rest would be lost too;
-                // the caller reports the failure.
-                if (output_.size() >= kOutputBlock && !flush()) return;
-            }
-            if (in_.bad()) throw InputError(readFailed(source_));
-        } catch (const InputError&) {
-            flush();  // the rows before the bad line are computed and valid
-            throw;
+        const InputHeader header = readHeader();
+        std::string headerRow;
+        appendOutputHeader(headerRow);
+        if (!write(headerRow)) return;
+
+        Block first;
+        if (!fill(first)) {
+            // The whole file in one block: no thread is worth starting.
+            CaseComputer computer(header, source_, today_);
+            computer.compute(first);
+            write(first.output);
+            if (first.error) std::rethrow_exception(first.error);
+            return;
         }
-        flush();
+        runPipeline(header, std::move(first));
     }
 
 private:
+    enum class Stage { Free, Read, Computing, Computed };
+    struct Slot {
+        Block block;
+        Stage stage = Stage::Free;
+    };
+
     InputHeader readHeader() {
         if (!nextLine()) {
             throw InputError(in_.bad() ? readFailed(source_) : missingHeader(source_));
         }
         stripByteOrderMark(line_);
-        split();
-        return InputHeader(cells_, source_);
+        std::vector<std::string_view> cells;
+        const CsvSplit split = splitCsvLine(line_, cells);
+        if (split.problem != CsvProblem::None) {
+            throw InputError(splitProblem(split, source_, lineNumber_));
+        }
+        return InputHeader(cells, source_);
     }
 
     // False at the end of the input. A line too long to be a row stops the
@@ -78,94 +99,141 @@ private:
         return true;
     }
 
-    void split() {
-        const CsvSplit result = splitCsvLine(line_, cells_);
-        if (result.problem != CsvProblem::None) {
-            throw InputError(splitProblem(result, source_, lineNumber_));
-        }
-    }
-
-    void readRow(const InputHeader& header) {
-        split();
-        const std::size_t expected = header.columnCount();
-        if (cells_.size() < expected) {
-            const std::size_t missing = cells_.size();
-            throw InputError(cellLocation(source_, lineNumber_, missing + 1,
-                                          columnName(header.columnAt(missing))) +
-                             missingFields(cells_.size(), expected));
-        }
-        if (cells_.size() > expected) {
-            throw InputError(cellLocation(source_, lineNumber_, expected + 1, {}) +
-                             extraFields(cells_.size(), expected));
-        }
-        input_.clear();
-        for (std::size_t i = 0; i < expected; ++i) {
-            const std::string_view cell = cells_[i];
-            const InputColumn column = header.columnAt(i);
-            switch (column) {
-                case InputColumn::Naissance:
-                    input_.birthDate = cell;
-                    break;
-                case InputColumn::Examen:
-                    input_.examDate = cell;
-                    break;
-                case InputColumn::Age:
-                    input_.age = cell;
-                    break;
-                case InputColumn::Lcc:
-                    input_.lcc = cell;
-                    break;
-                case InputColumn::Cn:
-                    input_.nt = cell;
-                    break;
-                case InputColumn::Serum:
-                    input_.serum = cell;
-                    break;
-                case InputColumn::Atcd: {
-                    const std::optional<bool> history = historyValue(cell);
-                    if (!history) throw cellError(i, column, badHistory(cell));
-                    input_.history = *history;
-                    break;
+    // Reads the next lines into `block`; false when the input ended (or
+    // failed, which its error says) within them.
+    bool fill(Block& block) {
+        block.clear();
+        try {
+            while (block.size() < kBlockRows && block.bytes() < kBlockBytes) {
+                if (!nextLine()) {
+                    if (in_.bad()) throw InputError(readFailed(source_));
+                    return false;
                 }
-                case InputColumn::Signes:
-                    if (!readMarkerList(cell, input_.markers)) {
-                        throw cellError(i, column, badMarkers(cell));
-                    }
-                    break;
+                if (!line_.empty()) block.add(line_, lineNumber_);
             }
+        } catch (const InputError&) {
+            block.error = std::current_exception();
+            return false;
+        }
+        return true;
+    }
+
+    bool write(const std::string& bytes) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return out_.good();
+    }
+
+    void runPipeline(const InputHeader& header, Block first) {
+        const std::size_t workers = workerCount();
+        slots_.resize(2 * workers + 2);
+        slots_[0].block = std::move(first);
+        slots_[0].stage = Stage::Read;
+        readCount_ = 1;
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t i = 0; i < workers; ++i) {
+                threads.emplace_back([this, &header] { computeBlocks(header); });
+            }
+            threads.emplace_back([this] { writeBlocks(); });
+            readBlocks();
+        }  // every thread has ended here
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+    Slot& slot(std::size_t sequence) { return slots_[sequence % slots_.size()]; }
+
+    void readBlocks() {
+        bool more = true;
+        while (more) {
+            Slot* next = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || slot(readCount_).stage == Stage::Free; });
+                if (stop_) break;
+                next = &slot(readCount_);
+            }
+            // A free slot is nobody else's until it is marked read.
+            more = fill(next->block);
+            {
+                const std::lock_guard lock(mutex_);
+                next->stage = Stage::Read;
+                ++readCount_;
+            }
+            changed_.notify_all();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            readingDone_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    void computeBlocks(const InputHeader& header) {
+        CaseComputer computer(header, source_, today_);
+        for (;;) {
+            Slot* next = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || taken_ < readCount_ || readingDone_; });
+                if (stop_ || taken_ == readCount_) return;
+                next = &slot(taken_);
+                next->stage = Stage::Computing;
+                ++taken_;
+            }
+            computer.compute(next->block);
+            {
+                const std::lock_guard lock(mutex_);
+                next->stage = Stage::Computed;
+            }
+            changed_.notify_all();
         }
     }
 
-    InputError cellError(std::size_t index, InputColumn column, const std::string& problem) const {
-        return InputError(cellLocation(source_, lineNumber_, index + 1, columnName(column)) +
-                          problem);
-    }
-
-    void computeRow() {
-        messages_.clear();
-        // A fresh window for every case, exactly as the window opens.
-        CalculatorForm form(Locale::french(), messages_, today_);
-        computeCase(form, input_);
-        appendOutputRow(output_, lineNumber_, form, messages_.messages());
-    }
-
-    bool flush() {
-        out_.write(output_.data(), static_cast<std::streamsize>(output_.size()));
-        output_.clear();
-        return out_.good();
+    void writeBlocks() {
+        for (;;) {
+            Slot* next = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] {
+                    return slot(written_).stage == Stage::Computed ||
+                           (readingDone_ && written_ == readCount_);
+                });
+                if (slot(written_).stage != Stage::Computed) return;  // all written
+                next = &slot(written_);
+            }
+            // Once the output refuses a write, the rest would be lost too;
+            // the caller reports the failure.
+            const bool written = write(next->block.output);
+            const std::exception_ptr error = next->block.error;
+            {
+                const std::lock_guard lock(mutex_);
+                next->stage = Stage::Free;
+                ++written_;
+                if (error) failure_ = error;
+                if (error || !written) stop_ = true;
+            }
+            changed_.notify_all();
+            if (error || !written) return;
+        }
     }
 
     std::istream& in_;
     LineReader lines_;
     std::string_view source_;
     std::ostream& out_;
-    TodayFunction today_;
+    Date today_;
     std::string line_;
-    std::vector<std::string_view> cells_;
     std::size_t lineNumber_ = 0;
-    CaseInput input_;
-    MessageLog messages_;
-    std::string output_;
+
+    std::vector<Slot> slots_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t readCount_ = 0;  // blocks read, numbered from 0
+    std::size_t taken_ = 0;      // blocks a worker took
+    std::size_t written_ = 0;    // blocks written
+    bool readingDone_ = false;
+    bool stop_ = false;  // an unreadable row or a failed write: no more blocks
+    std::exception_ptr failure_;
 };
 
 }  // namespace

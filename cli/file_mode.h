@@ -9,10 +9,11 @@
 namespace orvane::cli {
 
 // Computes a file of cases: a header row naming the input columns, then one
-// patient per line, each typed into a fresh window so that nothing of one
-// case reaches the next. Writes the result header, then one row per case,
-// as soon as it is computed: memory stays flat whatever the file's length.
-// Empty lines are skipped. `source` names the input in error texts.
+// patient per line, each typed into a window as freshly loaded so that
+// nothing of one case reaches the next. Writes the result header, then one
+// row per case in the file's order, block by block as they are computed on
+// every core: memory stays flat whatever the file's length. Empty lines are
+// skipped. `source` names the input in error texts.
 //
 // Throws InputError, naming the line and column, at the first line the
 // program cannot read (wrong number of cells, an unreadable atcd or signes

@@ -25,11 +25,11 @@ PractitionerSettings letterSettings(const LetterRequest& request,
 // took the page; 1 when no letter came out, with the reason in French on
 // `err`, and no file written nor page sent by a letter that was abandoned.
 //
-// Qt needs an application object for its fonts: one is created for the
-// call when none exists, on the offscreen platform unless QT_QPA_PLATFORM
-// names another, so that no display is needed.
+// The composition and the printer run in the letter module, loaded for this
+// call only (from `programFolder`, else the installed library folder); a
+// module that cannot be loaded is a letter not written, with its reason.
 int writeLetter(const CalculatorForm& form, const LetterRequest& request,
                 const PractitionerSettings& settings, std::string_view settingsSource,
-                std::ostream& err);
+                const std::filesystem::path& programFolder, std::ostream& err);
 
 }  // namespace orvane::cli

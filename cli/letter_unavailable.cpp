@@ -15,7 +15,7 @@ PractitionerSettings letterSettings(const LetterRequest& request, const std::fil
 }
 
 int writeLetter(const CalculatorForm&, const LetterRequest&, const PractitionerSettings&,
-                std::string_view, std::ostream&) {
+                std::string_view, const std::filesystem::path&, std::ostream&) {
     return kExitWriteFailed;
 }
 

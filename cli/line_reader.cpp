@@ -2,30 +2,40 @@
 
 namespace orvane::cli {
 
+bool LineReader::refill() {
+    if (!in_.good()) return false;
+    try {
+        in_.read(block_.get(), static_cast<std::streamsize>(kBlockBytes));
+    } catch (...) {
+        // A stream that throws on errors still says them with its badbit.
+        in_.setstate(std::ios::badbit);
+    }
+    const auto count = static_cast<std::size_t>(in_.gcount());
+    next_ = block_.get();
+    end_ = next_ + count;
+    // The short block at the end sets failbit beside eofbit: only the end
+    // is meant, as for a line read to the end.
+    if (in_.eof() && !in_.bad()) in_.clear(std::ios::eofbit);
+    return count > 0;
+}
+
 LineRead LineReader::next(std::string& line) {
     line.clear();
-    if (!in_.good()) return LineRead::End;
-    std::streambuf& buffer = *in_.rdbuf();
-    constexpr auto kEnd = std::char_traits<char>::eof();
-    try {
-        // The buffer's own calls, not the stream's: one character at a time
-        // costs no more than a pointer step while the buffer holds data.
-        for (int c = buffer.sbumpc(); c != kEnd; c = buffer.sbumpc()) {
-            if (c == '\n') return LineRead::Line;
-            if (c == '\r') {
-                if (buffer.sgetc() == '\n') buffer.sbumpc();
-                return LineRead::Line;
-            }
-            if (line.size() >= maxBytes_) return LineRead::TooLong;
-            line.push_back(static_cast<char>(c));
-        }
-    } catch (...) {
-        // A file buffer reports a failed read by throwing; the stream would
-        // say it with its badbit.
-        in_.setstate(std::ios::badbit);
-        return LineRead::End;
+    while (next_ != end_ || refill()) {
+        const char* stop = next_;
+        while (stop != end_ && *stop != '\n' && *stop != '\r') ++stop;
+        const auto length = static_cast<std::size_t>(stop - next_);
+        if (line.size() + length > maxBytes_) return LineRead::TooLong;
+        line.append(next_, length);
+        next_ = stop;
+        if (stop == end_) continue;
+        ++next_;
+        // CR LF is one end, even across two blocks.
+        if (*stop == '\r' && (next_ != end_ || refill()) && *next_ == '\n') ++next_;
+        return LineRead::Line;
     }
-    in_.setstate(std::ios::eofbit);
+    // A line cut short by a read error is not a line: the error is reported.
+    if (in_.bad()) return LineRead::End;
     return line.empty() ? LineRead::End : LineRead::Line;
 }
 

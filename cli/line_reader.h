@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 
 namespace orvane::cli {
@@ -20,19 +21,29 @@ enum class LineRead {
 
 // Reads the lines of a stream one at a time: LF, CR LF and a lone CR each
 // end one line, as in options.txt, so files saved on any system read alike.
-// Memory stays within the limit whatever the stream holds.
+// Memory stays within the limit whatever the stream holds. The stream is
+// read in blocks, ahead of the lines returned: the reader owns what
+// remains of it.
 class LineReader {
 public:
     explicit LineReader(std::istream& in, std::size_t maxBytes = kMaxLineBytes)
-        : in_(in), maxBytes_(maxBytes) {}
+        : in_(in), maxBytes_(maxBytes), block_(std::make_unique<char[]>(kBlockBytes)) {}
 
     // Reads the next line into `line` (cleared first). A read error sets the
     // stream's badbit and gives End.
     LineRead next(std::string& line);
 
 private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    // Reads the next block; false when nothing more comes.
+    bool refill();
+
     std::istream& in_;
     std::size_t maxBytes_;
+    std::unique_ptr<char[]> block_;
+    const char* next_ = nullptr;  // the unread part of the block
+    const char* end_ = nullptr;
 };
 
 }  // namespace orvane::cli

@@ -44,7 +44,8 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
     writeCaseReport(out, form, environment.colour);
     if (!command.letter.requested()) return kExitSuccess;
     out.flush();  // the case comes out before anything said about its letter
-    return writeLetter(form, command.letter, settings, settingsSource, err);
+    return writeLetter(form, command.letter, settings, settingsSource, environment.programFolder,
+                       err);
 }
 
 void computeNamedFile(std::string_view path, const Environment& environment, std::istream& in,

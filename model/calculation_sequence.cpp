@@ -37,7 +37,7 @@ std::string CalculatorForm::riskCaption(const CaseValue& n) const {
     const std::optional<double> value = number(n, locale_);
     if (!value || !std::isfinite(*value)) return {};
     std::string caption(texts::kRiskPrefix);
-    caption += NumberText(RoundHalfEven(*value, 0), locale_);
+    appendNumberText(caption, RoundHalfEven(*value, 0), locale_);
     return caption;
 }
 
@@ -158,8 +158,8 @@ void CalculatorForm::nuchalRisk() {
     }
 
     case_.MedCn = formulas::medianNt(*lcc);
-    setCaption(LabelId::LblMedCn, NumberText(RoundHalfEven(case_.MedCn.number(), 1), locale_) +
-                                      std::string(texts::kMillimetreSuffix));
+    std::string median = NumberText(RoundHalfEven(case_.MedCn.number(), 1), locale_);
+    setCaption(LabelId::LblMedCn, median.append(texts::kMillimetreSuffix));
 
     const double nc = number(case_.NC, locale_).value_or(0.0);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());

@@ -17,10 +17,11 @@ constexpr double kHighRiskLimit = 200;
 }  // namespace
 
 CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFunction today)
-    : locale_(locale),
-      messages_(messages),
-      today_(std::move(today)),
-      scrollBars_{{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}} {
+    : locale_(locale), messages_(messages), today_(std::move(today)) {
+    reload();
+}
+
+void CalculatorForm::reload() {
     // The frames whose captions are fixed take them at load; Frame8 and
     // Frame12 have none until a calculation gives them one.
     static const std::array<FrameState, kFrameCount> kLoadedFrames = [] {
@@ -31,7 +32,15 @@ CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFuncti
         }
         return frames;
     }();
-    frames_ = kLoadedFrames;
+    // Emptied in place, keeping the storage of their texts.
+    case_.clear();
+    for (std::string& text : texts_) text.clear();
+    for (LabelState& label : labels_) label = LabelState{};
+    frames_ = kLoadedFrames;  // copied into the strings already there: no allocation
+    scrollBars_ = {{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}};
+    check1_ = 0;
+    markers_ = {};
+    listIndex_ = -1;
     labels_[index(LabelId::LblRGlobal)].visible = false;  // carries a value, never shown
     pictures_.fill(true);
     // The marker list is filled at load with every item unchecked; the
@@ -107,15 +116,15 @@ void CalculatorForm::datingFromLcc() {
     }
 }
 
-void CalculatorForm::setCaption(LabelId id, std::string caption) {
+void CalculatorForm::setCaption(LabelId id, std::string_view caption) {
     std::string& current = labels_[index(id)].caption;
     if (current == caption) return;
-    current = std::move(caption);
+    current.assign(caption);
     onCaptionChanged(id);
 }
 
-void CalculatorForm::setFrameCaption(FrameId id, std::string caption) {
-    frames_[index(id)].caption = std::move(caption);
+void CalculatorForm::setFrameCaption(FrameId id, std::string_view caption) {
+    frames_[index(id)].caption.assign(caption);
 }
 
 void CalculatorForm::onCaptionChanged(LabelId id) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/dates.h"
 #include "model/form_controls.h"
@@ -44,6 +45,12 @@ class CalculatorForm {
 public:
     // Loads the window: captions, the marker list, then the reset EFFACE.
     CalculatorForm(Locale locale, MessageSink& messages, TodayFunction today);
+
+    // Closes the window and loads it again, as the constructor does: every
+    // control and every field of the case as a fresh window has them, which
+    // "Nouvelle Patiente" does not promise. Cheaper than a new window for a
+    // program that computes one case after another.
+    void reload();
 
     // ---- Events the window forwards ----
 
@@ -102,8 +109,9 @@ private:
         return static_cast<std::size_t>(id);
     }
 
-    void setCaption(LabelId id, std::string caption);
-    void setFrameCaption(FrameId id, std::string caption);
+    // Captions are copied into the control's own text, whose storage stays.
+    void setCaption(LabelId id, std::string_view caption);
+    void setFrameCaption(FrameId id, std::string_view caption);
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
@@ -141,7 +149,7 @@ private:
     std::array<LabelState, kLabelCount> labels_;
     std::array<FrameState, kFrameCount> frames_;
     std::array<bool, kPictureCount> pictures_{};
-    std::array<ScrollBarState, kScrollBarCount> scrollBars_;
+    std::array<ScrollBarState, kScrollBarCount> scrollBars_{};
     int check1_ = 0;
     std::array<bool, texts::kMarkerCount> markers_{};
     int listIndex_ = -1;

@@ -31,17 +31,32 @@ public:
     std::optional<double> value(const Locale& locale) const {
         if (const double* number = std::get_if<double>(&value_)) return *number;
         if (const std::string* text = std::get_if<std::string>(&value_)) {
-            return LocaleNumber(*text, locale);
+            // One calculation reads the same text field many times; its
+            // reading under a separator never changes while the text stays.
+            if (readSeparator_ != locale.decimalSeparator) {
+                read_ = LocaleNumber(*text, locale);
+                readSeparator_ = locale.decimalSeparator;
+            }
+            return read_;
         }
         return std::nullopt;
     }
 
-    void clear() { value_ = std::monostate{}; }
+    void clear() {
+        value_ = std::monostate{};
+        readSeparator_ = kNotRead;
+    }
 
-    friend bool operator==(const CaseValue&, const CaseValue&) = default;
+    // Two fields are equal by what they hold, whatever was read from them.
+    friend bool operator==(const CaseValue& a, const CaseValue& b) { return a.value_ == b.value_; }
 
 private:
+    static constexpr char kNotRead = '\0';
+
     std::variant<std::monostate, std::string, double> value_;
+    // The last reading of a text and the separator it was read with.
+    mutable std::optional<double> read_;
+    mutable char readSeparator_ = kNotRead;
 };
 
 }  // namespace orvane

@@ -70,27 +70,47 @@ std::optional<Date> parseDate(std::string_view text, const Locale& locale) {
 }
 
 std::string formatDate(const Date& date, const Locale& locale) {
-    const auto twoDigits = [](unsigned value) {
-        return std::string{static_cast<char>('0' + value / 10 % 10),
-                           static_cast<char>('0' + value % 10)};
-    };
-    const std::string day = twoDigits(static_cast<unsigned>(date.day()));
-    const std::string month = twoDigits(static_cast<unsigned>(date.month()));
     // Always four digits: a date read from "09/03/0224" must be written so
     // that it reads back, and the reader takes exactly four.
-    std::string year = std::to_string(static_cast<int>(date.year()));
-    if (date.year() >= std::chrono::year{0} && year.size() < 4)
-        year.insert(0, 4 - year.size(), '0');
+    const int yearNumber = static_cast<int>(date.year());
+    const std::string yearDigits = std::to_string(yearNumber);
+    const std::size_t yearPadding =
+        yearNumber >= 0 && yearDigits.size() < 4 ? 4 - yearDigits.size() : 0;
+    // Built in one string: the window writes today's date at every reset.
+    std::string text;
+    text.reserve(6 + yearPadding + yearDigits.size());
+    const auto appendTwoDigits = [&text](unsigned value) {
+        text.push_back(static_cast<char>('0' + value / 10 % 10));
+        text.push_back(static_cast<char>('0' + value % 10));
+    };
+    const auto appendDay = [&] { appendTwoDigits(static_cast<unsigned>(date.day())); };
+    const auto appendMonth = [&] { appendTwoDigits(static_cast<unsigned>(date.month())); };
+    const auto appendYear = [&] { text.append(yearPadding, '0').append(yearDigits); };
     const char sep = locale.dateSeparator;
     switch (locale.dateOrder) {
         case DateOrder::MonthDayYear:
-            return month + sep + day + sep + year;
+            appendMonth();
+            text.push_back(sep);
+            appendDay();
+            text.push_back(sep);
+            appendYear();
+            return text;
         case DateOrder::YearMonthDay:
-            return year + sep + month + sep + day;
+            appendYear();
+            text.push_back(sep);
+            appendMonth();
+            text.push_back(sep);
+            appendDay();
+            return text;
         case DateOrder::DayMonthYear:
             break;
     }
-    return day + sep + month + sep + year;
+    appendDay();
+    text.push_back(sep);
+    appendMonth();
+    text.push_back(sep);
+    appendYear();
+    return text;
 }
 
 }  // namespace orvane

@@ -72,6 +72,17 @@ std::optional<double> convertSimple(std::string_view number, char separator) {
     return fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
 }
 
+// The whole number nearest to `value`, an exact half going to the even
+// neighbour, as nearbyint gives in the default rounding mode, without a
+// library call: adding 2^52 leaves no bits for a fraction, so the addition
+// itself rounds, to even. Only for |value| < 2^52, where that holds.
+double nearestEven(double value) {
+    constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+    if (value >= 0) return (value + kNoFraction) - kNoFraction;
+    // A negative value that rounds to zero stays -0, as nearbyint keeps it.
+    return std::copysign((value - kNoFraction) + kNoFraction, value);
+}
+
 // Converts a number already checked by scanNumber; the separator becomes ".".
 std::optional<double> convert(std::string_view number, char separator) {
     bool negative = false;
@@ -95,65 +106,9 @@ std::optional<double> convert(std::string_view number, char separator) {
     return negative ? -*value : *value;
 }
 
-}  // namespace
-
-std::optional<double> LocaleNumber(std::string_view text, const Locale& locale) {
-    std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
-    const std::size_t end = scanNumber(text, begin, locale.decimalSeparator);
-    if (end == std::string_view::npos) return std::nullopt;
-    for (std::size_t i = end; i < text.size(); ++i) {
-        if (!isBlank(text[i])) return std::nullopt;
-    }
-    return convert(text.substr(begin, end - begin), locale.decimalSeparator);
-}
-
-bool isNumeric(std::string_view text, const Locale& locale) {
-    return LocaleNumber(text, locale).has_value();
-}
-
-double LeadingNumber(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
-    const std::size_t end = scanNumber(text, begin, '.');
-    if (end == std::string_view::npos) return 0.0;
-    return convert(text.substr(begin, end - begin), '.').value_or(0.0);
-}
-
-std::string NumberText(double value, const Locale& locale) {
-    if (!std::isfinite(value)) return {};  // no figure to show, rather than "inf" or "nan"
-    if (value == 0.0) return "0";          // also -0: a sign on nothing is noise
+// Any finite value other than those written above, through 15 significant digits.
+std::string NumberTextInFull(double value, const Locale& locale) {
     std::array<char, 48> buffer{};
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        // Whole numbers are most captions; print them exactly and quickly.
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          static_cast<std::int64_t>(value));
-        return std::string(buffer.data(), result.ptr);
-    }
-    if (std::fabs(value) < 1e11) {
-        // Most captions have one to three decimals: when the shortest such
-        // decimal reads back as this very double, it is also what 15
-        // significant digits give, so write it from its digits directly.
-        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
-            const double scaled = std::nearbyint(value * kPowersOfTen[decimals]);
-            if (scaled / kPowersOfTen[decimals] != value) continue;
-            const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                              static_cast<std::int64_t>(std::fabs(scaled)));
-            std::string digits(buffer.data(), result.ptr);
-            std::size_t fraction = decimals;
-            while (fraction > 0 && digits.back() == '0') {
-                digits.pop_back();
-                --fraction;
-            }
-            if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
-            std::string text;
-            if (value < 0) text.push_back('-');
-            text.append(digits, 0, digits.size() - fraction);
-            text.push_back(locale.decimalSeparator);
-            text.append(digits, digits.size() - fraction);
-            return text;
-        }
-    }
     // Round once to 15 significant digits; the exponent is that of the
     // rounded value, so 9.999999999999999e-1 is written 1, not 0,999...
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -203,6 +158,127 @@ std::string NumberText(double value, const Locale& locale) {
     return text;
 }
 
+// The plain form that almost every typed number and caption has: blanks,
+// a sign, at most 15 significant digits with at most one separator among
+// them, blanks; no exponent. Read in one pass, with exactly the arithmetic
+// of convertSimple, so the value is the same. `plain` is false for any
+// other text, which the general reading then decides.
+double readPlain(std::string_view text, char separator, bool& plain) {
+    plain = false;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    bool anyDigit = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (digits != 0 || c != '0') ++count;
+            if (count > 15) return 0.0;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (c == separator && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    while (i < n && isBlank(text[i])) ++i;
+    // Beyond 22 decimals the power of ten is no longer exact.
+    if (i != n || !anyDigit || fraction > 22) return 0.0;
+    plain = true;
+    const double whole = static_cast<double>(digits);
+    const double value =
+        fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> LocaleNumber(std::string_view text, const Locale& locale) {
+    bool plain = false;
+    const double value = readPlain(text, locale.decimalSeparator, plain);
+    if (plain) return value;
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    const std::size_t end = scanNumber(text, begin, locale.decimalSeparator);
+    if (end == std::string_view::npos) return std::nullopt;
+    for (std::size_t i = end; i < text.size(); ++i) {
+        if (!isBlank(text[i])) return std::nullopt;
+    }
+    return convert(text.substr(begin, end - begin), locale.decimalSeparator);
+}
+
+bool isNumeric(std::string_view text, const Locale& locale) {
+    return LocaleNumber(text, locale).has_value();
+}
+
+double LeadingNumber(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    const std::size_t end = scanNumber(text, begin, '.');
+    if (end == std::string_view::npos) return 0.0;
+    return convert(text.substr(begin, end - begin), '.').value_or(0.0);
+}
+
+void appendNumberText(std::string& out, double value, const Locale& locale) {
+    if (!std::isfinite(value)) return;  // no figure to show, rather than "inf" or "nan"
+    if (value == 0.0) {                 // also -0: a sign on nothing is noise
+        out.push_back('0');
+        return;
+    }
+    std::array<char, 48> buffer{};
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // Whole numbers are most captions; print them exactly and quickly.
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          static_cast<std::int64_t>(value));
+        out.append(buffer.data(), result.ptr);
+        return;
+    }
+    if (std::fabs(value) < 1e11) {
+        // Most captions have one to three decimals: when the shortest such
+        // decimal reads back as this very double, it is also what 15
+        // significant digits give, so write it from its digits directly.
+        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
+            const double scaled = nearestEven(value * kPowersOfTen[decimals]);
+            if (scaled / kPowersOfTen[decimals] != value) continue;
+            // The digits go to the end of the buffer, with room before them
+            // for the zeros of a value below 1.
+            char* const last = buffer.data() + buffer.size();
+            char* first = last - 24;
+            const auto result =
+                std::to_chars(first, last, static_cast<std::int64_t>(std::fabs(scaled)));
+            std::size_t count = static_cast<std::size_t>(result.ptr - first);
+            std::size_t fraction = decimals;
+            while (fraction > 0 && first[count - 1] == '0') {
+                --count;
+                --fraction;
+            }
+            while (count <= fraction) {
+                *--first = '0';
+                ++count;
+            }
+            if (value < 0) out.push_back('-');
+            out.append(first, count - fraction);
+            out.push_back(locale.decimalSeparator);
+            out.append(first + (count - fraction), fraction);
+            return;
+        }
+    }
+    out += NumberTextInFull(value, locale);
+}
+
+std::string NumberText(double value, const Locale& locale) {
+    std::string text;
+    appendNumberText(text, value, locale);
+    return text;
+}
+
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value)) return value;
     const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
@@ -211,8 +287,7 @@ double RoundHalfEven(double value, int decimals) {
     const double scaled = value * scale;
     // Beyond 2^52 every double is already whole; scaling back would only add error.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;
-    // nearbyint rounds in the current mode, which is to-nearest-even by default.
-    const double rounded = std::nearbyint(scaled);
+    const double rounded = nearestEven(scaled);
     return decimals == 0 ? rounded : rounded / scale;
 }
 

@@ -31,6 +31,8 @@ double LeadingNumber(std::string_view text);
 // to the subnormals ("4,94065645841247E-324"). Infinities and NaN have no
 // figure: the text is empty, never "inf" or "nan".
 std::string NumberText(double value, const Locale& locale);
+// The same text appended to `out`, for captions built of several pieces.
+void appendNumberText(std::string& out, double value, const Locale& locale);
 
 // Rounds to `decimals` places: the value scaled by 10^decimals goes to the
 // nearest whole number, an exact half of the scaled double to the even

@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleNumberCase{"+7", 7.0}, LocaleNumberCase{",5", 0.5}, LocaleNumberCase{"5,", 5.0},
         LocaleNumberCase{"1e3", 1000.0}, LocaleNumberCase{"2,5E-1", 0.25},
         LocaleNumberCase{"-0", -0.0},
+        // Past the quick reading's limits: more than 22 decimals, more than
+        // 15 significant digits; leading zeros do not count.
+        LocaleNumberCase{"0,0000000000000000000000001", 1e-25},
+        LocaleNumberCase{"1234567890123456,5", 1234567890123456.5},
+        LocaleNumberCase{"000000000000000000012,5", 12.5},
         // refused: empty, the other decimal mark, grouping, stray characters
         LocaleNumberCase{"", std::nullopt}, LocaleNumberCase{"   ", std::nullopt},
         LocaleNumberCase{"1.5", std::nullopt}, LocaleNumberCase{"1 000", std::nullopt},

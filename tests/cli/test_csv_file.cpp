@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,74 @@ TEST(CsvFile, EachRowStartsOnAFreshWindow) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(rows[1].starts_with("2;1/106;1/75;")) << rows[1];
     EXPECT_EQ(rows[2], "3;1/347;;;;;;;;;;;;;;1/347;");
+}
+
+// A file long enough to be computed in many blocks on several threads:
+// every row comes out once, in the file's order, on a window of its own
+// (rows with and without history alternate), and the rows before a bad
+// line far down come out before its error, none after it.
+TEST(CsvFile, LongFileComesOutInOrderUpToItsBadLine) {
+    constexpr std::size_t kBadLine = 2600;
+    std::string file = "age;lcc;cn;serum;examen;atcd;signes\n";
+    std::string expectedRows;
+    for (std::size_t line = 2; line <= 3000; ++line) {
+        if (line % 7 == 0) {
+            file += "\n";  // skipped, yet counted
+        } else if (line == kBadLine) {
+            file += "38;60;1,5;250;13/12/2026;peut-être;\n";
+        } else {
+            const bool history = line % 2 == 1;
+            file += history ? "38;60;1,5;250;13/12/2026;1;\n" : "38;60;1,5;250;13/12/2026;;\n";
+            if (line > kBadLine) continue;
+            expectedRows += std::to_string(line) + ";";
+            expectedRows += history ? std::string(kHistoryFigures) + ";1/848;\n"
+                                    : std::string(kAcceptanceRow.substr(2));
+        }
+    }
+    const CliRun run = runCsv(file);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "orvane-calc : entrée standard, ligne 2600, colonne 6 (atcd) : « peut-être » n'est "
+              "pas une valeur d'atcd (1, oui, 0, non ou vide)\n");
+    EXPECT_EQ(run.out, std::string(kHeader) + expectedRows);
+}
+
+// Takes the first `capacity` bytes written, then refuses every write, as a
+// full disk does.
+class FullOutput : public std::streambuf {
+public:
+    explicit FullOutput(std::size_t capacity) : capacity_(capacity) {}
+    std::size_t taken() const { return taken_; }
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        const auto wanted = static_cast<std::size_t>(count);
+        if (taken_ + wanted > capacity_) return 0;
+        taken_ += wanted;
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    std::size_t capacity_;
+    std::size_t taken_ = 0;
+};
+
+// Output that fails part way through a long file stops the reading and the
+// threads, and says so with status 1, however much input is left.
+TEST(CsvFile, OutputThatFailsStopsALongFile) {
+    std::string file = "age;lcc;cn;serum\n";
+    for (int line = 0; line < 20000; ++line) file += "38;60;1,5;250\n";
+    std::istringstream in(file);
+    FullOutput full(100 * 1024);
+    std::ostream out(&full);
+    std::ostringstream err;
+    const std::string_view args[] = {"-"};
+    EXPECT_EQ(runOrvaneCalc(args, Environment{testing::kToday, false, {}}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "orvane-calc : impossible d'écrire les résultats\n");
+    EXPECT_GT(full.taken(), 0u);
 }
 
 TEST(CsvFile, MessagesAreNamedInTheirColumn) {

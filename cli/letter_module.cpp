@@ -1,19 +1,20 @@
-#include "cli/letter_output.h"
+// The letter module: the only part of orvane-calc that needs Qt. It is
+// loaded by the program only when a letter is asked for.
+
+#include "cli/letter_module.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 #include "cli/cli_texts.h"
-#include "cli/input_error.h"
 #include "cli/orvane_calc.h"
-#include "files/read_regular_file.h"
+#include "orvane/build_info.h"
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
 #include "report/queue_letter.h"
-#include "settings/options_file.h"
-#include "settings/options_location.h"
 #include "ui/texts/letter_texts.h"
 
 namespace orvane::cli {
@@ -57,30 +58,9 @@ private:
     std::optional<QGuiApplication> application_;
 };
 
-}  // namespace
-
-PractitionerSettings letterSettings(const LetterRequest& request,
-                                    const std::filesystem::path& programFolder,
-                                    std::string& source) {
-    if (request.optionsFile.empty()) {
-        const std::filesystem::path folder =
-            OptionsLocation::forProgramFolder(programFolder).folders().read;
-        source = (folder / kOptionsFileName).string();
-        return LIT_OPTIONS(folder);
-    }
-    source = std::string(request.optionsFile);
-    // Only a regular file, as the window reads: a pipe would wait for ever
-    // and /dev/zero would fill the memory.
-    std::string bytes;
-    if (const std::error_code error = readRegularFile(source, bytes)) {
-        throw InputError(cannotRead(request.optionsFile, error));
-    }
-    return readOptionsBytes(bytes);
-}
-
-int writeLetter(const CalculatorForm& form, const LetterRequest& request,
-                const PractitionerSettings& settings, std::string_view settingsSource,
-                std::ostream& err) {
+int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
+                      const PractitionerSettings& settings, std::string_view settingsSource,
+                      std::ostream& err) {
     const LetterInputs inputs = letterInputsFrom(form);
     PrintResult result;
     {
@@ -121,4 +101,23 @@ int writeLetter(const CalculatorForm& form, const LetterRequest& request,
     return kExitWriteFailed;
 }
 
+}  // namespace
+
 }  // namespace orvane::cli
+
+extern "C" __attribute__((visibility("default"))) int orvane_write_letter(
+    const orvane::cli::LetterCall* call) {
+    using namespace orvane::cli;
+    // A module left from another build would read the call with other types.
+    if (call->version != orvane::build::kVersion) {
+        const std::string problem = letterModuleMismatch(call->version, orvane::build::kVersion);
+        *call->err << kProgramName << " : "
+                   << (call->request->printerQueue.empty() ? letterNotWritten(problem)
+                                                           : letterNotPrinted(problem))
+                   << '\n';
+        return kExitWriteFailed;
+    }
+    return writeLetterWithQt(*call->form, *call->request, *call->settings, call->settingsSource,
+                             *call->err);
+}
+static_assert(std::is_same_v<decltype(orvane_write_letter), orvane::cli::LetterEntry>);

@@ -1,0 +1,118 @@
+#include "cli/case_computer.h"
+
+#include "cli/case_output.h"
+#include "cli/case_runner.h"
+#include "cli/cli_texts.h"
+#include "cli/input_error.h"
+#include "model/locale.h"
+
+namespace orvane::cli {
+
+void Block::clear() {
+    text_.clear();
+    ends_.clear();
+    numbers_.clear();
+    output.clear();
+    error = nullptr;
+}
+
+void Block::add(std::string_view line, std::size_t number) {
+    text_.append(line);
+    ends_.push_back(text_.size());
+    numbers_.push_back(number);
+}
+
+std::string_view Block::line(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+}
+
+std::string splitProblem(const CsvSplit& split, std::string_view source, std::size_t line) {
+    const std::string where = cellLocation(source, line, split.column, {});
+    return where +
+           (split.problem == CsvProblem::UnclosedQuote ? unclosedQuote() : textAfterQuote());
+}
+
+CaseComputer::CaseComputer(const InputHeader& header, std::string_view source, Date today)
+    : header_(header),
+      source_(source),
+      form_(Locale::french(), messages_, [today] { return today; }) {}
+
+void CaseComputer::compute(Block& block) {
+    try {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            // The cells are unquoted in place: the line is copied first.
+            line_.assign(block.line(i));
+            readRow(block.lineNumber(i));
+            computeRow(block.lineNumber(i), block.output);
+        }
+    } catch (...) {
+        // This line comes before anything that stopped the reading later on.
+        block.error = std::current_exception();
+    }
+}
+
+void CaseComputer::readRow(std::size_t lineNumber) {
+    const CsvSplit split = splitCsvLine(line_, cells_);
+    if (split.problem != CsvProblem::None) {
+        throw InputError(splitProblem(split, source_, lineNumber));
+    }
+    const std::size_t expected = header_.columnCount();
+    const auto location = [&](std::size_t index, std::string_view name) {
+        return cellLocation(source_, lineNumber, index + 1, name);
+    };
+    if (cells_.size() < expected) {
+        const std::size_t missing = cells_.size();
+        throw InputError(location(missing, columnName(header_.columnAt(missing))) +
+                         missingFields(cells_.size(), expected));
+    }
+    if (cells_.size() > expected) {
+        throw InputError(location(expected, {}) + extraFields(cells_.size(), expected));
+    }
+    input_.clear();
+    for (std::size_t i = 0; i < expected; ++i) {
+        const std::string_view cell = cells_[i];
+        const InputColumn column = header_.columnAt(i);
+        switch (column) {
+            case InputColumn::Naissance:
+                input_.birthDate = cell;
+                break;
+            case InputColumn::Examen:
+                input_.examDate = cell;
+                break;
+            case InputColumn::Age:
+                input_.age = cell;
+                break;
+            case InputColumn::Lcc:
+                input_.lcc = cell;
+                break;
+            case InputColumn::Cn:
+                input_.nt = cell;
+                break;
+            case InputColumn::Serum:
+                input_.serum = cell;
+                break;
+            case InputColumn::Atcd: {
+                const std::optional<bool> history = historyValue(cell);
+                if (!history) throw InputError(location(i, columnName(column)) + badHistory(cell));
+                input_.history = *history;
+                break;
+            }
+            case InputColumn::Signes:
+                if (!readMarkerList(cell, input_.markers)) {
+                    throw InputError(location(i, columnName(column)) + badMarkers(cell));
+                }
+                break;
+        }
+    }
+}
+
+void CaseComputer::computeRow(std::size_t lineNumber, std::string& out) {
+    messages_.clear();
+    // The window as it opens, for every case.
+    form_.reload();
+    computeCase(form_, input_);
+    appendOutputRow(out, lineNumber, form_, messages_.messages());
+}
+
+}  // namespace orvane::cli

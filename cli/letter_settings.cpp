@@ -1,0 +1,29 @@
+#include "cli/cli_texts.h"
+#include "cli/input_error.h"
+#include "cli/letter_output.h"
+#include "files/read_regular_file.h"
+#include "settings/options_file.h"
+#include "settings/options_location.h"
+
+namespace orvane::cli {
+
+PractitionerSettings letterSettings(const LetterRequest& request,
+                                    const std::filesystem::path& programFolder,
+                                    std::string& source) {
+    if (request.optionsFile.empty()) {
+        const std::filesystem::path folder =
+            OptionsLocation::forProgramFolder(programFolder).folders().read;
+        source = (folder / kOptionsFileName).string();
+        return LIT_OPTIONS(folder);
+    }
+    source = std::string(request.optionsFile);
+    // Only a regular file, as the window reads: a pipe would wait for ever
+    // and /dev/zero would fill the memory.
+    std::string bytes;
+    if (const std::error_code error = readRegularFile(source, bytes)) {
+        throw InputError(cannotRead(request.optionsFile, error));
+    }
+    return readOptionsBytes(bytes);
+}
+
+}  // namespace orvane::cli
