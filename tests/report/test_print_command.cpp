@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "dialog_script.h"
+#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
 #include "settings/options_file.h"
@@ -18,19 +19,6 @@
 #include "ui/print_command.h"
 
 namespace orvane::testing {
-
-namespace {
-
-class IgnoredMessages : public MessageSink {
-public:
-    void showMessage(texts::Message) override {}
-};
-
-Date testToday() {
-    return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
-}
-
-}  // namespace
 
 class PrintCommandTest : public QObject {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "dialog_script.h"
+#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
 #include "settings/settings_session.h"
@@ -28,15 +29,6 @@
 namespace orvane::testing {
 
 namespace {
-
-class IgnoredMessages : public MessageSink {
-public:
-    void showMessage(texts::Message) override {}
-};
-
-Date testToday() {
-    return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
-}
 
 constexpr double kPointsPerCm = 72 / 2.54;
 constexpr int kDotsPerInch = 300;
