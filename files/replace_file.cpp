@@ -39,19 +39,13 @@ std::error_code followLinks(std::filesystem::path& file) {
 // of that name nobody holds belongs to a save that was killed. Best effort:
 // a file that cannot be opened or locked stays.
 void removeStaleTemporaries(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::filesystem::path fileName = file.filename();
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) return;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        if (!isTemporaryOf(entry.path().filename(), fileName)) continue;
-        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    for (const std::filesystem::path& temporary : temporariesOf(file)) {
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(entry.path().c_str());
+            ::unlink(temporary.c_str());
         }
         ::close(fd);
     }

@@ -18,16 +18,8 @@ constexpr std::size_t kMaxWrite = 1 << 30;
 // it is flushed, so the system refuses to delete a file a save still
 // writes: what deletes is a file left by a save that was killed.
 void removeStaleTemporaries(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::filesystem::path fileName = file.filename();
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) return;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        if (isTemporaryOf(entry.path().filename(), fileName)) {
-            DeleteFileW(entry.path().c_str());
-        }
-    }
+    for (const std::filesystem::path& temporary : temporariesOf(file))
+        DeleteFileW(temporary.c_str());
 }
 
 HANDLE createExclusive(const std::filesystem::path& file, std::filesystem::path& created) {

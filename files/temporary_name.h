@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 namespace orvane {
 
@@ -10,8 +11,8 @@ namespace orvane {
 // so that the rename never crosses disks.
 std::filesystem::path temporaryName(const std::filesystem::path& file, std::mt19937& random);
 
-// Whether the file name `name` is such a temporary file of the file named
-// `fileName` (names only, no folders).
-bool isTemporaryOf(const std::filesystem::path& name, const std::filesystem::path& fileName);
+// The temporary files of `file` that stand in its folder now, from saves
+// still running or killed; none when the folder cannot be listed.
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& file);
 
 }  // namespace orvane

@@ -32,8 +32,8 @@ void CalculatorForm::reload() {
         }
         return frames;
     }();
-    // Emptied in place, keeping the storage of their texts.
-    case_.clear();
+    case_ = RiskCase{};
+    // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
     for (LabelState& label : labels_) label = LabelState{};
     frames_ = kLoadedFrames;  // copied into the strings already there: no allocation

@@ -35,21 +35,6 @@ struct RiskCase {
     CaseValue CoefEcho;                                       // coefficient of the checked markers
     CaseValue RiskEcho;  // risk after the morphology scan, N, at least 2
     CaseValue RGlobal;   // RiskEcho rounded, carried to the patient letter
-
-    // Empties every field, as a new record has them, in place: cheaper
-    // than assigning a new record, for a window reloaded at every case.
-    void clear() {
-        for (CaseValue* field :
-             {&AgeMat,   &AgeGestaCalc, &AgeGesta, &RiskAge,  &LCC,       &NC,
-              &MedCn,    &RiskAgeTermP, &RiskAgeT, &OddsRel,  &OddsTerme, &RisqRelatif,
-              &MultMed,  &RapVrai,      &RCN,      &RCNT,     &RiskSero,  &RiskSeroT,
-              &RiskIntT, &RiskInt,      &CoefEcho, &RiskEcho, &RGlobal}) {
-            field->clear();
-        }
-        for (CaseValue& factor : FacteurSigne) factor.clear();
-    }
 };
-// clear() names every field: a field added above must be added there too.
-static_assert(sizeof(RiskCase) == (23 + texts::kMarkerCount) * sizeof(CaseValue));
 
 }  // namespace orvane
