@@ -31,25 +31,29 @@ std::optional<double> number(const CaseValue& field, const Locale& locale) {
 
 }  // namespace
 
-std::string CalculatorForm::riskCaption(const CaseValue& n) const {
+CaptionText CalculatorForm::riskCaption(const CaseValue& n) const {
     // Every guard of the calculation keeps N finite; should one ever fail,
     // the risk reads as not computed rather than as "1/0" or "1/inf".
     const std::optional<double> value = number(n, locale_);
     if (!value || !std::isfinite(*value)) return {};
-    std::string caption(texts::kRiskPrefix);
-    appendNumberText(caption, RoundHalfEven(*value, 0), locale_);
-    return caption;
+    return riskCaption(NumberChars(RoundHalfEven(*value, 0), locale_));
 }
 
-std::string CalculatorForm::gestationalAgeFrameCaption() const {
-    std::string caption(texts::kRiskAtAgePrefix);
-    if (case_.AgeGesta.isText()) caption += case_.AgeGesta.text();
-    caption += texts::kRiskAtAgeSuffix;
+CaptionText CalculatorForm::riskCaption(const NumberChars& figure) {
+    // Only a value that is not finite has no figure.
+    if (figure.view().empty()) return {};
+    return CaptionText(texts::kRiskPrefix).append(figure.view());
+}
+
+CaptionText CalculatorForm::gestationalAgeFrameCaption() const {
+    CaptionText caption(texts::kRiskAtAgePrefix);
+    if (case_.AgeGesta.isText()) caption.append(case_.AgeGesta.text());
+    caption.append(texts::kRiskAtAgeSuffix);
     return caption;
 }
 
 std::optional<double> CalculatorForm::serumInput() const {
-    const std::optional<double> s = LocaleNumber(text(TextBoxId::TxtRiskSero), locale_);
+    const std::optional<double> s = boxNumber(TextBoxId::TxtRiskSero);
     if (!s || *s < kLowestSerumN || *s > kHighestSerumN) return std::nullopt;
     return s;
 }
@@ -66,7 +70,7 @@ void CalculatorForm::CmdCalcule_Click() {
 
 bool CalculatorForm::ageGuard() {
     // A negative age is no age: it would read as a very low risk. "-0" is 0.
-    const std::optional<double> age = LocaleNumber(text(TextBoxId::TxtAgeMat), locale_);
+    const std::optional<double> age = boxNumber(TextBoxId::TxtAgeMat);
     if (!age || *age < 0) {
         showMessage(texts::Message::MSG_AGE_ABSENT);
         return false;
@@ -83,16 +87,16 @@ void CalculatorForm::ageRisk() {
     ODDS_AGETERME();
     setFrameVisible(FrameId::Frame11, true);
     setPictureVisible(PictureId::ImgAge, false);
-    setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT));
+    setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT).view());
 
     const std::optional<double> ga = number(case_.AgeGesta, locale_);
     if (ga && *ga < kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
-        setCaption(LabelId::LblAge, riskCaption(case_.RiskAge));
+        setCaption(LabelId::LblAge, riskCaption(case_.RiskAge).view());
         setFrameVisible(FrameId::Frame12, true);
-        setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption());
+        setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption().view());
     } else {
         setCaption(LabelId::LblAge, {});
     }
@@ -109,13 +113,13 @@ void CalculatorForm::serumRisk() {
     case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
     setFrameVisible(FrameId::Frame6, true);
     setPictureVisible(PictureId::ImgSero, false);
-    setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero));
+    setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero).view());
     setFrameVisible(FrameId::Frame5, true);
-    setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT));
+    setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT).view());
 }
 
 std::optional<double> CalculatorForm::nuchalLcc() const {
-    const std::optional<double> lcc = LocaleNumber(text(TextBoxId::TxtLCC), locale_);
+    const std::optional<double> lcc = boxNumber(TextBoxId::TxtLCC);
     if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) return std::nullopt;
     // The risk at the gestational age needs one: a length in range whose
     // text could not be dated (its leading number is beyond what the
@@ -127,7 +131,7 @@ std::optional<double> CalculatorForm::nuchalLcc() const {
 
 bool CalculatorForm::nuchalInputAcceptable() const {
     // A translucency is a thickness: a negative one is no correct measurement.
-    const std::optional<double> nc = LocaleNumber(text(TextBoxId::TxtNC), locale_);
+    const std::optional<double> nc = boxNumber(TextBoxId::TxtNC);
     if (!nc || *nc < 0) return false;
     // Far beyond any measurement (about 145,000 times the median) the
     // likelihood ratio overflows; such a value is refused like any other
@@ -158,32 +162,35 @@ void CalculatorForm::nuchalRisk() {
     }
 
     case_.MedCn = formulas::medianNt(*lcc);
-    std::string median = NumberText(RoundHalfEven(case_.MedCn.number(), 1), locale_);
-    setCaption(LabelId::LblMedCn, median.append(texts::kMillimetreSuffix));
+    setCaption(LabelId::LblMedCn, CaptionText()
+                                      .appendNumber(RoundHalfEven(case_.MedCn.number(), 1), locale_)
+                                      .append(texts::kMillimetreSuffix)
+                                      .view());
 
     const double nc = number(case_.NC, locale_).value_or(0.0);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
     setFrameVisible(FrameId::Frame13, true);
     setPictureVisible(PictureId::ImgCN, false);
-    setCaption(LabelId::LblMultMed, NumberText(case_.MultMed.number(), locale_));
+    setCaption(LabelId::LblMultMed, NumberChars(case_.MultMed.number(), locale_).view());
 
     RISK_RELATIF();
     setCaption(LabelId::LblRisqRelatif,
-               NumberText(RoundHalfEven(case_.RisqRelatif.number(), 3), locale_));
+               NumberChars(RoundHalfEven(case_.RisqRelatif.number(), 3), locale_).view());
 
     RAP_VRAIS();
-    setCaption(LabelId::LblRapVrai, NumberText(RoundHalfEven(case_.RapVrai.number(), 3), locale_));
+    setCaption(LabelId::LblRapVrai,
+               NumberChars(RoundHalfEven(case_.RapVrai.number(), 3), locale_).view());
 
     const double odds = case_.OddsTerme.number();
     const double likelihood = case_.RapVrai.number();
     case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
     setFrameVisible(FrameId::Frame7, true);
-    setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT));
+    setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT).view());
 
     case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
     setFrameVisible(FrameId::Frame8, true);
-    setCaption(LabelId::LblRCN, riskCaption(case_.RCN));
-    setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption());
+    setCaption(LabelId::LblRCN, riskCaption(case_.RCN).view());
+    setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption().view());
 }
 
 void CalculatorForm::integratedRisk() {
@@ -199,9 +206,9 @@ void CalculatorForm::integratedRisk() {
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
     setFrameVisible(FrameId::Frame10, true);
     setPictureVisible(PictureId::ImgInt, false);
-    setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt));
+    setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt).view());
     setFrameVisible(FrameId::Frame9, true);
-    setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT));
+    setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT).view());
 }
 
 void CalculatorForm::ODDS_AGETERME() {

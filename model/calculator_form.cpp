@@ -1,5 +1,6 @@
 #include "model/calculator_form.h"
 
+#include <memory>
 #include <utility>
 
 #include "model/formulas.h"
@@ -24,19 +25,27 @@ CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFuncti
 void CalculatorForm::reload() {
     // The frames whose captions are fixed take them at load; Frame8 and
     // Frame12 have none until a calculation gives them one.
-    static const std::array<FrameState, kFrameCount> kLoadedFrames = [] {
-        std::array<FrameState, kFrameCount> frames;
+    static const std::array<std::string_view, kFrameCount> kLoadedCaptions = [] {
+        std::array<std::string_view, kFrameCount> captions;
         for (int i = 0; i < kFrameCount; ++i) {
             const auto id = static_cast<FrameId>(i);
-            frames[index(id)].caption = std::string(texts::calculatorCaption(controlName(id)));
+            captions[index(id)] = texts::calculatorCaption(controlName(id));
         }
-        return frames;
+        return captions;
     }();
-    case_ = RiskCase{};
+    // A fresh record in the place of the old one: no temporary to move from.
+    std::destroy_at(&case_);
+    std::construct_at(&case_);
     // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
+    boxReadings_ = {};
     for (LabelState& label : labels_) label = LabelState{};
-    frames_ = kLoadedFrames;  // copied into the strings already there: no allocation
+    // Only a calculation's frame captions changed; the rest are left as loaded.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        if ((changedFrameCaptions_ >> i) & 1u) frames_[i].caption.assign(kLoadedCaptions[i]);
+        frames_[i].visible = true;
+    }
+    changedFrameCaptions_ = 0;
     scrollBars_ = {{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}};
     check1_ = 0;
     markers_ = {};
@@ -57,7 +66,35 @@ void CalculatorForm::setText(TextBoxId box, std::string text) {
     std::string& current = texts_[index(box)];
     if (current == text) return;
     current = std::move(text);
+    boxReadings_[index(box)].read = false;
     onTextChanged(box);
+}
+
+void CalculatorForm::assignText(TextBoxId box, std::string_view text) {
+    std::string& current = texts_[index(box)];
+    if (current == text) return;
+    current.assign(text);
+    boxReadings_[index(box)].read = false;
+    onTextChanged(box);
+}
+
+std::optional<double> CalculatorForm::boxNumber(TextBoxId box) const {
+    BoxReading& reading = boxReadings_[index(box)];
+    if (!reading.read) {
+        reading.number = LocaleNumber(text(box), locale_);
+        reading.read = true;
+    }
+    return reading.number;
+}
+
+const std::string& CalculatorForm::todayText() {
+    // The date changes at midnight while the window stays open.
+    const Date today = today_();
+    if (todayText_.empty() || today != todayDate_) {
+        todayText_ = formatDate(today, locale_);
+        todayDate_ = today;
+    }
+    return todayText_;
 }
 
 char CalculatorForm::TxtNC_KeyPress(char typed) const {
@@ -98,17 +135,18 @@ void CalculatorForm::ageFromBirthDate() {
     // Born in a later year than the exam: a mistyped date, not an age.
     if (age < 0) return;
     case_.AgeMat = static_cast<double>(age);
-    setText(TextBoxId::TxtAgeMat, NumberText(age, locale_));
+    assignText(TextBoxId::TxtAgeMat, NumberChars(age, locale_).view());
 }
 
 void CalculatorForm::datingFromLcc() {
     const std::string& lcc = text(TextBoxId::TxtLCC);
     case_.LCC = lcc;
     if (const std::optional<double> age = formulas::gestationalAgeFromLcc(lcc, locale_)) {
-        std::string ageText = NumberText(*age, locale_);
-        case_.AgeGestaCalc = ageText;
-        case_.AgeGesta = ageText;
-        setCaption(LabelId::LblAgeGesta, ageText.append(texts::kGestationalAgeSuffix));
+        const NumberChars ageText(*age, locale_);
+        case_.AgeGestaCalc = std::string(ageText.view());
+        case_.AgeGesta = case_.AgeGestaCalc;
+        setCaption(LabelId::LblAgeGesta,
+                   CaptionText(ageText.view()).append(texts::kGestationalAgeSuffix).view());
     } else {
         case_.AgeGestaCalc.clear();
         case_.AgeGesta.clear();
@@ -124,7 +162,10 @@ void CalculatorForm::setCaption(LabelId id, std::string_view caption) {
 }
 
 void CalculatorForm::setFrameCaption(FrameId id, std::string_view caption) {
-    frames_[index(id)].caption.assign(caption);
+    std::string& current = frames_[index(id)].caption;
+    if (current == caption) return;
+    current.assign(caption);
+    changedFrameCaptions_ |= 1u << index(id);
 }
 
 void CalculatorForm::onCaptionChanged(LabelId id) {
@@ -189,7 +230,7 @@ void CalculatorForm::setNormalStyle(LabelId id) {
 void CalculatorForm::EFFACE() {
     case_.AgeGesta.clear();
     // Today's date goes in before the birth date is emptied: the age rule reads it.
-    setText(TextBoxId::TxtDatEcho, formatDate(today_(), locale_));
+    assignText(TextBoxId::TxtDatEcho, todayText());
     for (CaseValue& factor : case_.FacteurSigne) factor = 1.0;
     case_.CoefEcho = 1.0;
 

@@ -18,10 +18,13 @@
 // a modal box, return before the calculation goes on.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/caption_text.h"
 #include "model/dates.h"
 #include "model/form_controls.h"
 #include "model/locale.h"
@@ -117,7 +120,14 @@ private:
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
     void showMessage(texts::Message message) { messages_.showMessage(message); }
 
+    // setText's change, from a text the form already holds elsewhere.
+    void assignText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
+    // The number a box holds (LocaleNumber of its text), read once per text:
+    // one calculation reads the same boxes several times.
+    std::optional<double> boxNumber(TextBoxId box) const;
+    // Today's date as EFFACE writes it, formatted once per day.
+    const std::string& todayText();
     void onCaptionChanged(LabelId id);
     void applyColourRule(LabelId id);
     void setNormalStyle(LabelId id);
@@ -130,8 +140,10 @@ private:
     void serumRisk();
     void nuchalRisk();
     void integratedRisk();
-    std::string riskCaption(const CaseValue& n) const;
-    std::string gestationalAgeFrameCaption() const;
+    CaptionText riskCaption(const CaseValue& n) const;
+    // "1/N" from the figure of N already written; no caption without a figure.
+    static CaptionText riskCaption(const NumberChars& figure);
+    CaptionText gestationalAgeFrameCaption() const;
     std::optional<double> serumInput() const;
     std::optional<double> nuchalLcc() const;
     bool nuchalInputAcceptable() const;
@@ -146,13 +158,23 @@ private:
     RiskCase case_;
 
     std::array<std::string, kTextBoxCount> texts_;
+    struct BoxReading {
+        bool read = false;
+        std::optional<double> number;
+    };
+    mutable std::array<BoxReading, kTextBoxCount> boxReadings_{};
     std::array<LabelState, kLabelCount> labels_;
     std::array<FrameState, kFrameCount> frames_;
+    // The frames whose captions differ from the loaded ones, one bit each:
+    // the reload puts back only those.
+    std::uint32_t changedFrameCaptions_ = (1u << kFrameCount) - 1;
     std::array<bool, kPictureCount> pictures_{};
     std::array<ScrollBarState, kScrollBarCount> scrollBars_{};
     int check1_ = 0;
     std::array<bool, texts::kMarkerCount> markers_{};
     int listIndex_ = -1;
+    Date todayDate_{};
+    std::string todayText_;  // empty until EFFACE first writes the date
 };
 
 }  // namespace orvane

@@ -41,8 +41,9 @@ void CalculatorForm::coefficientUpdate() {
     setLabelVisible(LabelId::LblCoef, shown);
     setFrameVisible(FrameId::Frame15, shown);
     if (shown) {
-        setCaption(LabelId::LblCoef, std::string(texts::kCoefficientPrefix) +
-                                         NumberText(RoundHalfEven(coefficient, 2), locale_));
+        setCaption(LabelId::LblCoef, CaptionText(texts::kCoefficientPrefix)
+                                         .appendNumber(RoundHalfEven(coefficient, 2), locale_)
+                                         .view());
     }
     CALCULE_ECHO();
 }
@@ -55,8 +56,10 @@ void CalculatorForm::INFO_SIGNE_ECHO() {
 void CalculatorForm::setRiskEcho(double base) {
     case_.RiskEcho = base / case_.CoefEcho.value(locale_).value_or(1.0);
     case_.RGlobal = RoundHalfEven(case_.RiskEcho.number(), 0);
-    setCaption(LabelId::LblRGlobal, NumberText(case_.RGlobal.number(), locale_));
-    setCaption(LabelId::LblRiskEcho, riskCaption(case_.RiskEcho));
+    // Both captions show the same rounded N: it is written once.
+    const NumberChars figure(case_.RGlobal.number(), locale_);
+    setCaption(LabelId::LblRGlobal, figure.view());
+    setCaption(LabelId::LblRiskEcho, riskCaption(figure).view());
 }
 
 void CalculatorForm::CALCULE_ECHO() {
@@ -77,8 +80,9 @@ void CalculatorForm::CALCULE_ECHO() {
     if (value(case_.RiskEcho) < formulas::kLowestRiskN) {
         case_.RiskEcho = formulas::kLowestRiskN;
         case_.RGlobal = formulas::kLowestRiskN;
-        setCaption(LabelId::LblRGlobal, NumberText(formulas::kLowestRiskN, locale_));
-        setCaption(LabelId::LblRiskEcho, riskCaption(case_.RiskEcho));
+        const NumberChars figure(formulas::kLowestRiskN, locale_);
+        setCaption(LabelId::LblRGlobal, figure.view());
+        setCaption(LabelId::LblRiskEcho, riskCaption(figure).view());
     }
     if (!ageT && !rcnt && !seroT) {
         setCaption(LabelId::LblRiskEcho, {});

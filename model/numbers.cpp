@@ -106,8 +106,9 @@ std::optional<double> convert(std::string_view number, char separator) {
     return negative ? -*value : *value;
 }
 
-// Any finite value other than those written above, through 15 significant digits.
-std::string NumberTextInFull(double value, const Locale& locale) {
+// Any finite value other than those written below, through 15 significant
+// digits, into at least NumberChars::kCapacity characters at `out`.
+char* writeInFull(char* out, double value, char separator) {
     std::array<char, 48> buffer{};
     // Round once to 15 significant digits; the exponent is that of the
     // rounded value, so 9.999999999999999e-1 is written 1, not 0,999...
@@ -115,47 +116,95 @@ std::string NumberTextInFull(double value, const Locale& locale) {
                                       std::chars_format::scientific, 14);
     const std::string_view scientific(buffer.data(), result.ptr);
     const bool negative = scientific.front() == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
     const std::size_t e = scientific.find('e');
-    std::string digits;
-    digits.reserve(15);
-    for (std::size_t i = mantissaStart; i < e; ++i) {
-        if (scientific[i] != '.') digits.push_back(scientific[i]);
+    std::array<char, 15> digits{};
+    std::size_t count = 0;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (scientific[i] != '.') digits[count++] = scientific[i];
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
     int exponent = 0;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
                     scientific.data() + scientific.size(), exponent);
 
-    std::string text;
-    if (negative) text.push_back('-');
-    const int count = static_cast<int>(digits.size());
+    const char* const first = digits.data();
+    if (negative) *out++ = '-';
     if (exponent >= 15 || exponent < -5) {
-        text.push_back(digits[0]);
+        *out++ = digits[0];
         if (count > 1) {
-            text.push_back(locale.decimalSeparator);
-            text.append(digits, 1);
+            *out++ = separator;
+            out = std::copy(first + 1, first + count, out);
         }
-        text.push_back('E');
-        text.push_back(exponent < 0 ? '-' : '+');
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) text.push_back('0');
-        text.append(std::to_string(magnitude));
-    } else if (exponent >= 0) {
-        const int whole = exponent + 1;
-        text.append(digits, 0, static_cast<std::size_t>(std::min(whole, count)));
-        if (count < whole) text.append(static_cast<std::size_t>(whole - count), '0');
-        if (count > whole) {
-            text.push_back(locale.decimalSeparator);
-            text.append(digits, static_cast<std::size_t>(whole));
-        }
-    } else {
-        text.push_back('0');
-        text.push_back(locale.decimalSeparator);
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text.append(digits);
+        if (magnitude < 10) *out++ = '0';
+        return std::to_chars(out, out + 3, magnitude).ptr;
     }
-    return text;
+    if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        out = std::copy(first, first + std::min(whole, count), out);
+        if (count < whole) out = std::fill_n(out, whole - count, '0');
+        if (count > whole) {
+            *out++ = separator;
+            out = std::copy(first + whole, first + count, out);
+        }
+        return out;
+    }
+    *out++ = '0';
+    *out++ = separator;
+    out = std::fill_n(out, -exponent - 1, '0');
+    return std::copy(first, first + count, out);
+}
+
+// NumberText's text, into at least NumberChars::kCapacity characters at
+// `out`; gives the end of what was written.
+char* writeNumberText(char* out, double value, char separator) {
+    if (!std::isfinite(value)) return out;  // no figure to show, rather than "inf" or "nan"
+    if (value == 0.0) {                     // also -0: a sign on nothing is noise
+        *out++ = '0';
+        return out;
+    }
+    if (std::fabs(value) < 1e15) {
+        // Whole numbers are most captions; print them exactly and quickly.
+        // Below 1e15 the conversion truncates exactly, so it tells whether
+        // the value has a fraction without a library call.
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return std::to_chars(out, out + NumberChars::kCapacity, whole).ptr;
+        }
+    }
+    if (std::fabs(value) < 1e11) {
+        // Most captions have one to three decimals: when the shortest such
+        // decimal reads back as this very double, it is also what 15
+        // significant digits give, so write it from its digits directly.
+        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
+            const double scaled = nearestEven(value * kPowersOfTen[decimals]);
+            if (scaled / kPowersOfTen[decimals] != value) continue;
+            // At most 15 digits go to the end of the buffer, with room
+            // before them for the zeros of a value below 1.
+            std::array<char, 24> buffer{};
+            char* const last = buffer.data() + buffer.size();
+            char* first = last - 16;
+            const auto result =
+                std::to_chars(first, last, static_cast<std::int64_t>(std::fabs(scaled)));
+            std::size_t count = static_cast<std::size_t>(result.ptr - first);
+            std::size_t fraction = decimals;
+            while (fraction > 0 && first[count - 1] == '0') {
+                --count;
+                --fraction;
+            }
+            while (count <= fraction) {
+                *--first = '0';
+                ++count;
+            }
+            if (value < 0) *out++ = '-';
+            out = std::copy(first, first + (count - fraction), out);
+            *out++ = separator;
+            return std::copy(first + (count - fraction), first + count, out);
+        }
+    }
+    return writeInFull(out, value, separator);
 }
 
 // The plain form that almost every typed number and caption has: blanks,
@@ -226,57 +275,16 @@ double LeadingNumber(std::string_view text) {
     return convert(text.substr(begin, end - begin), '.').value_or(0.0);
 }
 
+NumberChars::NumberChars(double value, const Locale& locale)
+    : size_(static_cast<std::size_t>(
+          writeNumberText(chars_.data(), value, locale.decimalSeparator) - chars_.data())) {}
+
 void appendNumberText(std::string& out, double value, const Locale& locale) {
-    if (!std::isfinite(value)) return;  // no figure to show, rather than "inf" or "nan"
-    if (value == 0.0) {                 // also -0: a sign on nothing is noise
-        out.push_back('0');
-        return;
-    }
-    std::array<char, 48> buffer{};
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        // Whole numbers are most captions; print them exactly and quickly.
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          static_cast<std::int64_t>(value));
-        out.append(buffer.data(), result.ptr);
-        return;
-    }
-    if (std::fabs(value) < 1e11) {
-        // Most captions have one to three decimals: when the shortest such
-        // decimal reads back as this very double, it is also what 15
-        // significant digits give, so write it from its digits directly.
-        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
-            const double scaled = nearestEven(value * kPowersOfTen[decimals]);
-            if (scaled / kPowersOfTen[decimals] != value) continue;
-            // The digits go to the end of the buffer, with room before them
-            // for the zeros of a value below 1.
-            char* const last = buffer.data() + buffer.size();
-            char* first = last - 24;
-            const auto result =
-                std::to_chars(first, last, static_cast<std::int64_t>(std::fabs(scaled)));
-            std::size_t count = static_cast<std::size_t>(result.ptr - first);
-            std::size_t fraction = decimals;
-            while (fraction > 0 && first[count - 1] == '0') {
-                --count;
-                --fraction;
-            }
-            while (count <= fraction) {
-                *--first = '0';
-                ++count;
-            }
-            if (value < 0) out.push_back('-');
-            out.append(first, count - fraction);
-            out.push_back(locale.decimalSeparator);
-            out.append(first + (count - fraction), fraction);
-            return;
-        }
-    }
-    out += NumberTextInFull(value, locale);
+    out.append(NumberChars(value, locale).view());
 }
 
 std::string NumberText(double value, const Locale& locale) {
-    std::string text;
-    appendNumberText(text, value, locale);
-    return text;
+    return std::string(NumberChars(value, locale).view());
 }
 
 double RoundHalfEven(double value, int decimals) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,23 @@ double LeadingNumber(std::string_view text);
 std::string NumberText(double value, const Locale& locale);
 // The same text appended to `out`, for captions built of several pieces.
 void appendNumberText(std::string& out, double value, const Locale& locale);
+
+// The same text again, held on the stack: a case writes about fifteen
+// figures, and none of them needs storage of its own on the way to a caption.
+class NumberChars {
+public:
+    NumberChars(double value, const Locale& locale);
+
+    std::string_view view() const { return {chars_.data(), size_}; }
+
+    // Room for the longest text: "-4,94065645841247E-324", or "-0,0000"
+    // followed by 15 digits, are both 22 characters.
+    static constexpr std::size_t kCapacity = 24;
+
+private:
+    std::array<char, kCapacity> chars_;
+    std::size_t size_ = 0;
+};
 
 // Rounds to `decimals` places: the value scaled by 10^decimals goes to the
 // nearest whole number, an exact half of the scaled double to the even

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/locale.h"
+#include "model/numbers.h"
+
+namespace orvane {
+
+// A caption being composed of a few pieces, fixed texts and figures, before
+// it is set on its control. A calculation composes about fifteen of them,
+// and a case of the file mode runs one calculation: they are built on the
+// stack. A caption longer than the room here (none of the program's own
+// is) still comes out whole, from the heap.
+class CaptionText {
+public:
+    CaptionText() = default;
+    explicit CaptionText(std::string_view piece) { append(piece); }
+
+    CaptionText& append(std::string_view piece) {
+        if (spilled_.empty() && piece.size() <= kCapacity - size_) {
+            piece.copy(chars_.data() + size_, piece.size());
+            size_ += piece.size();
+        } else {
+            if (spilled_.empty()) spilled_.assign(chars_.data(), size_);
+            spilled_.append(piece);
+        }
+        return *this;
+    }
+
+    CaptionText& appendNumber(double value, const Locale& locale) {
+        return append(NumberChars(value, locale).view());
+    }
+
+    std::string_view view() const {
+        return spilled_.empty() ? std::string_view(chars_.data(), size_) : spilled_;
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 96;
+
+    std::array<char, kCapacity> chars_;
+    std::size_t size_ = 0;
+    std::string spilled_;  // the whole caption once it outgrew chars_
+};
+
+}  // namespace orvane
