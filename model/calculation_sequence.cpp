@@ -36,7 +36,7 @@ CaptionText CalculatorForm::riskCaption(const CaseValue& n) const {
     // the risk reads as not computed rather than as "1/0" or "1/inf".
     const std::optional<double> value = number(n, locale_);
     if (!value || !std::isfinite(*value)) return {};
-    return riskCaption(NumberChars(RoundHalfEven(*value, 0), locale_));
+    return CaptionText(texts::kRiskPrefix).appendNumber(RoundHalfEven(*value, 0), locale_);
 }
 
 CaptionText CalculatorForm::riskCaption(const NumberChars& figure) {
@@ -83,7 +83,7 @@ bool CalculatorForm::ageGuard() {
 }
 
 void CalculatorForm::ageRisk() {
-    case_.AgeMat = text(TextBoxId::TxtAgeMat);
+    storeBoxText(case_.AgeMat, TextBoxId::TxtAgeMat);
     ODDS_AGETERME();
     setFrameVisible(FrameId::Frame11, true);
     setPictureVisible(PictureId::ImgAge, false);
@@ -108,7 +108,7 @@ void CalculatorForm::serumRisk() {
     if (historyChecked()) {
         case_.RiskSero = formulas::serumRiskWithHistory(*s);
     } else {
-        case_.RiskSero = text(TextBoxId::TxtRiskSero);
+        storeBoxText(case_.RiskSero, TextBoxId::TxtRiskSero);
     }
     case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
     setFrameVisible(FrameId::Frame6, true);
@@ -144,8 +144,8 @@ bool CalculatorForm::nuchalInputAcceptable() const {
 }
 
 void CalculatorForm::nuchalRisk() {
-    case_.LCC = text(TextBoxId::TxtLCC);
-    case_.NC = text(TextBoxId::TxtNC);
+    storeBoxText(case_.LCC, TextBoxId::TxtLCC);
+    storeBoxText(case_.NC, TextBoxId::TxtNC);
     if (case_.LCC.text().empty() && case_.NC.text().empty()) return;
     if (!nuchalInputAcceptable()) {
         showMessage(texts::Message::MSG_CN_ABSENTE);

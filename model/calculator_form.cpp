@@ -70,12 +70,14 @@ void CalculatorForm::setText(TextBoxId box, std::string text) {
     onTextChanged(box);
 }
 
-void CalculatorForm::assignText(TextBoxId box, std::string_view text) {
-    std::string& current = texts_[index(box)];
-    if (current == text) return;
-    current.assign(text);
+void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
+    texts_[index(box)].assign(text);
     boxReadings_[index(box)].read = false;
     onTextChanged(box);
+}
+
+void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
+    field.assignText(text(box), locale_, boxNumber(box));
 }
 
 std::optional<double> CalculatorForm::boxNumber(TextBoxId box) const {
@@ -140,11 +142,11 @@ void CalculatorForm::ageFromBirthDate() {
 
 void CalculatorForm::datingFromLcc() {
     const std::string& lcc = text(TextBoxId::TxtLCC);
-    case_.LCC = lcc;
+    storeBoxText(case_.LCC, TextBoxId::TxtLCC);
     if (const std::optional<double> age = formulas::gestationalAgeFromLcc(lcc, locale_)) {
         const NumberChars ageText(*age, locale_);
-        case_.AgeGestaCalc = std::string(ageText.view());
-        case_.AgeGesta = case_.AgeGestaCalc;
+        case_.AgeGestaCalc.assignText(ageText.view());
+        case_.AgeGesta.assignText(ageText.view());
         setCaption(LabelId::LblAgeGesta,
                    CaptionText(ageText.view()).append(texts::kGestationalAgeSuffix).view());
     } else {
@@ -154,10 +156,8 @@ void CalculatorForm::datingFromLcc() {
     }
 }
 
-void CalculatorForm::setCaption(LabelId id, std::string_view caption) {
-    std::string& current = labels_[index(id)].caption;
-    if (current == caption) return;
-    current.assign(caption);
+void CalculatorForm::changeCaption(LabelId id, std::string_view caption) {
+    labels_[index(id)].caption.assign(caption);
     onCaptionChanged(id);
 }
 
@@ -256,17 +256,17 @@ void CalculatorForm::EFFACE() {
     setCaption(LabelId::LblRGlobal, {});
     setCaption(LabelId::LblAge, {});
     setCaption(LabelId::LblAgeGesta, {});
-    setText(TextBoxId::TxtAgeMat, {});
+    assignText(TextBoxId::TxtAgeMat, {});
     for (LabelId id : {LabelId::LblAgeT, LabelId::LblMedCn, LabelId::LblMultMed,
                        LabelId::LblRapVrai, LabelId::LblRCN, LabelId::LblRCNT, LabelId::LblRiskInt,
                        LabelId::LblRiskIntT, LabelId::LblRiskSero, LabelId::LblRiskSeroT,
                        LabelId::LblRisqRelatif, LabelId::LblRiskEcho}) {
         setCaption(id, {});
     }
-    setText(TextBoxId::TxtDateNaiss, {});
-    setText(TextBoxId::TxtLCC, {});
-    setText(TextBoxId::TxtNC, {});
-    setText(TextBoxId::TxtRiskSero, {});
+    assignText(TextBoxId::TxtDateNaiss, {});
+    assignText(TextBoxId::TxtLCC, {});
+    assignText(TextBoxId::TxtNC, {});
+    assignText(TextBoxId::TxtRiskSero, {});
 
     setCheck1(0);
     setFrameCaption(FrameId::Frame12, {});

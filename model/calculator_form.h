@@ -113,19 +113,28 @@ private:
     }
 
     // Captions are copied into the control's own text, whose storage stays.
-    void setCaption(LabelId id, std::string_view caption);
+    // The comparison is inline: most captions a reset sets are already empty.
+    void setCaption(LabelId id, std::string_view caption) {
+        if (labels_[index(id)].caption != caption) changeCaption(id, caption);
+    }
+    void changeCaption(LabelId id, std::string_view caption);
     void setFrameCaption(FrameId id, std::string_view caption);
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
     void showMessage(texts::Message message) { messages_.showMessage(message); }
 
-    // setText's change, from a text the form already holds elsewhere.
-    void assignText(TextBoxId box, std::string_view text);
+    // setText, from a text the form holds elsewhere or composes.
+    void assignText(TextBoxId box, std::string_view text) {
+        if (texts_[index(box)] != text) changeText(box, text);
+    }
+    void changeText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
     // The number a box holds (LocaleNumber of its text), read once per text:
     // one calculation reads the same boxes several times.
     std::optional<double> boxNumber(TextBoxId box) const;
+    // Stores a box's text in a field of the case, with its reading.
+    void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
     const std::string& todayText();
     void onCaptionChanged(LabelId id);

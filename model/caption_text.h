@@ -25,13 +25,18 @@ public:
             piece.copy(chars_.data() + size_, piece.size());
             size_ += piece.size();
         } else {
-            if (spilled_.empty()) spilled_.assign(chars_.data(), size_);
-            spilled_.append(piece);
+            spill(piece);
         }
         return *this;
     }
 
+    // NumberText's text, written in place.
     CaptionText& appendNumber(double value, const Locale& locale) {
+        if (spilled_.empty() && NumberChars::kCapacity <= kCapacity - size_) {
+            size_ = static_cast<std::size_t>(writeNumberText(chars_.data() + size_, value, locale) -
+                                             chars_.data());
+            return *this;
+        }
         return append(NumberChars(value, locale).view());
     }
 
@@ -41,6 +46,9 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 96;
+
+    // Goes on in spilled_ with `piece`, which does not fit.
+    void spill(std::string_view piece);
 
     std::array<char, kCapacity> chars_;
     std::size_t size_ = 0;

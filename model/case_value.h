@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -45,6 +46,24 @@ public:
     void clear() {
         value_ = std::monostate{};
         readSeparator_ = kNotRead;
+    }
+
+    // Holds a copy of `text`, in the storage of the text already held if
+    // any: the same as assigning a new text field, without the temporaries.
+    void assignText(std::string_view text) {
+        if (std::string* held = std::get_if<std::string>(&value_)) {
+            held->assign(text);
+        } else {
+            value_.emplace<std::string>(text);
+        }
+        readSeparator_ = kNotRead;
+    }
+    // The same, for a text whose reading is known: `reading` must be
+    // LocaleNumber(text, locale), as a box's cached reading is.
+    void assignText(std::string_view text, const Locale& locale, std::optional<double> reading) {
+        assignText(text);
+        read_ = reading;
+        readSeparator_ = locale.decimalSeparator;
     }
 
     // Two fields are equal by what they hold, whatever was read from them.

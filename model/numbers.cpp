@@ -43,10 +43,8 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, char separator) {
     return pos;
 }
 
-// Exact powers of ten: every one up to 1e22 is a double without rounding.
-constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using detail::kPowersOfTen;
+using detail::nearestEven;
 
 // The common case, digits with perhaps a fraction and no exponent, read
 // without the general converter: when the digits make a whole number below
@@ -70,17 +68,6 @@ std::optional<double> convertSimple(std::string_view number, char separator) {
     if (fraction > 22) return std::nullopt;
     const double whole = static_cast<double>(digits);
     return fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
-}
-
-// The whole number nearest to `value`, an exact half going to the even
-// neighbour, as nearbyint gives in the default rounding mode, without a
-// library call: adding 2^52 leaves no bits for a fraction, so the addition
-// itself rounds, to even. Only for |value| < 2^52, where that holds.
-double nearestEven(double value) {
-    constexpr double kNoFraction = 4503599627370496.0;  // 2^52
-    if (value >= 0) return (value + kNoFraction) - kNoFraction;
-    // A negative value that rounds to zero stays -0, as nearbyint keeps it.
-    return std::copysign((value - kNoFraction) + kNoFraction, value);
 }
 
 // Converts a number already checked by scanNumber; the separator becomes ".".
@@ -157,23 +144,11 @@ char* writeInFull(char* out, double value, char separator) {
     return std::copy(first, first + count, out);
 }
 
-// NumberText's text, into at least NumberChars::kCapacity characters at
-// `out`; gives the end of what was written.
-char* writeNumberText(char* out, double value, char separator) {
+// Any value but a whole number below 1e15, zero included, which
+// writeNumberText writes itself. Kept out of line: its larger frame would
+// slow down the whole numbers, which are most figures.
+[[gnu::noinline]] char* writeFraction(char* out, double value, char separator) {
     if (!std::isfinite(value)) return out;  // no figure to show, rather than "inf" or "nan"
-    if (value == 0.0) {                     // also -0: a sign on nothing is noise
-        *out++ = '0';
-        return out;
-    }
-    if (std::fabs(value) < 1e15) {
-        // Whole numbers are most captions; print them exactly and quickly.
-        // Below 1e15 the conversion truncates exactly, so it tells whether
-        // the value has a fraction without a library call.
-        const auto whole = static_cast<std::int64_t>(value);
-        if (static_cast<double>(whole) == value) {
-            return std::to_chars(out, out + NumberChars::kCapacity, whole).ptr;
-        }
-    }
     if (std::fabs(value) < 1e11) {
         // Most captions have one to three decimals: when the shortest such
         // decimal reads back as this very double, it is also what 15
@@ -275,9 +250,22 @@ double LeadingNumber(std::string_view text) {
     return convert(text.substr(begin, end - begin), '.').value_or(0.0);
 }
 
+char* writeNumberText(char* out, double value, const Locale& locale) {
+    if (std::fabs(value) < 1e15) {
+        // Below 1e15 the conversion truncates exactly, so it tells whether
+        // the value has a fraction without a library call. Zero, -0
+        // included, is "0": a sign on nothing is noise.
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return std::to_chars(out, out + NumberChars::kCapacity, whole).ptr;
+        }
+    }
+    return writeFraction(out, value, locale.decimalSeparator);
+}
+
 NumberChars::NumberChars(double value, const Locale& locale)
-    : size_(static_cast<std::size_t>(
-          writeNumberText(chars_.data(), value, locale.decimalSeparator) - chars_.data())) {}
+    : size_(static_cast<std::size_t>(writeNumberText(chars_.data(), value, locale) -
+                                     chars_.data())) {}
 
 void appendNumberText(std::string& out, double value, const Locale& locale) {
     out.append(NumberChars(value, locale).view());
@@ -285,18 +273,6 @@ void appendNumberText(std::string& out, double value, const Locale& locale) {
 
 std::string NumberText(double value, const Locale& locale) {
     return std::string(NumberChars(value, locale).view());
-}
-
-double RoundHalfEven(double value, int decimals) {
-    if (!std::isfinite(value)) return value;
-    const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
-                             ? kPowersOfTen[static_cast<std::size_t>(decimals)]
-                             : std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    // Beyond 2^52 every double is already whole; scaling back would only add error.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;
-    const double rounded = nearestEven(scaled);
-    return decimals == 0 ? rounded : rounded / scale;
 }
 
 }  // namespace orvane
