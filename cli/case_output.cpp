@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace orvane::cli {
 
@@ -38,6 +40,44 @@ void appendCell(std::string& out, std::string_view cell) {
     out.push_back('"');
 }
 
+// Stands for the separators while the row's bytes are checked: any byte
+// that makes no cell quoted.
+constexpr char kPlaceholder = ' ';
+
+// Whether any byte of `word` is `byte`: non-zero exactly then. The test
+// for a zero byte, on the word with `byte` cancelled.
+constexpr std::uint64_t hasByte(std::uint64_t word, char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t cancelled = word ^ (kOnes * static_cast<unsigned char>(byte));
+    return (cancelled - kOnes) & ~cancelled & kHighBits;
+}
+
+// Whether `bytes` hold one that would make a cell quoted, eight bytes at a
+// time: a row is about ninety bytes, and byte by byte the test would cost
+// more than writing the row.
+bool anyQuotedByte(std::string_view bytes) {
+    std::uint64_t found = 0;
+    const auto test = [&found](std::uint64_t word) {
+        found |= hasByte(word, kSeparator) | hasByte(word, '"') | hasByte(word, '\r') |
+                 hasByte(word, '\n');
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        test(word);
+    }
+    // The last few bytes, the rest of the word filled with placeholders.
+    std::array<char, 8> last{};
+    last.fill(kPlaceholder);
+    bytes.copy(last.data(), bytes.size() - i, i);
+    std::uint64_t word = 0;
+    std::memcpy(&word, last.data(), 8);
+    test(word);
+    return found != 0;
+}
+
 }  // namespace
 
 void appendOutputHeader(std::string& out) {
@@ -50,13 +90,13 @@ void appendOutputHeader(std::string& out) {
 
 void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
                      const std::vector<texts::Message>& messages) {
-    // The cells are gathered first, so that a row whose cells need no quotes
-    // (no caption does) is written in one piece: a row per case, a million
-    // cases, and the pieces would cost more than the copying.
+    // The cells are gathered first and written in one piece, then the row is
+    // checked for bytes that need quotes (no caption has any) in one pass: a
+    // row per case, a million cases, and checking or appending cell by cell
+    // would cost more than the copying.
     std::array<std::string_view, kOutputColumns.size()> cells{};
     char digits[24];
-    std::string messageNames;  // no storage unless the case raised a message
-    bool quotes = false;
+    std::string messageNames;                    // no storage unless the case raised a message
     std::size_t length = kOutputColumns.size();  // the separators and the line end
     for (std::size_t i = 0; i < kOutputColumns.size(); ++i) {
         const OutputColumn& column = kOutputColumns[i];
@@ -68,12 +108,10 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
                 break;
             case OutputSource::Label:
                 cell = form.label(column.label).caption;
-                quotes = quotes || needsQuotes(cell);
                 break;
             case OutputSource::Coefficient: {
                 const LabelState& coefficient = form.label(LabelId::LblCoef);
                 if (coefficient.visible) cell = coefficient.caption;
-                quotes = quotes || needsQuotes(cell);
                 break;
             }
             case OutputSource::Messages:
@@ -87,17 +125,25 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
         }
         length += cell.size();
     }
-    if (!quotes) {
-        const std::size_t start = out.size();
-        out.resize(start + length);
-        char* next = out.data() + start;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) *next++ = kSeparator;
-            next = std::copy(cells[i].begin(), cells[i].end(), next);
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* const first = out.data() + start;
+    char* next = first;
+    std::array<char*, kOutputColumns.size() - 1> separators{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            separators[i - 1] = next;
+            *next++ = kPlaceholder;
         }
-        *next = '\n';
+        next = std::copy(cells[i].begin(), cells[i].end(), next);
+    }
+    *next = '\n';
+    if (!anyQuotedByte(std::string_view(first, length - 1))) {
+        for (char* separator : separators) *separator = kSeparator;
         return;
     }
+
+    out.resize(start);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out.push_back(kSeparator);
         const OutputSource source = kOutputColumns[i].source;
