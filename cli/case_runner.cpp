@@ -13,17 +13,22 @@ std::string typedNumber(std::string_view text, char decimalSeparator) {
 void computeCase(CalculatorForm& form, const CaseInput& input) {
     const char separator = form.locale().decimalSeparator;
     // The exam date goes in first: the birth date's change reads it to compute the age.
-    if (!input.examDate.empty()) form.setText(TextBoxId::TxtDatEcho, std::string(input.examDate));
-    if (!input.birthDate.empty()) {
-        form.setText(TextBoxId::TxtDateNaiss, std::string(input.birthDate));
-    }
-    if (!input.age.empty()) form.setText(TextBoxId::TxtAgeMat, typedNumber(input.age, separator));
+    // Most numbers have no full stop to turn into the separator: they go in as they are.
+    const auto typeNumber = [&form, separator](TextBoxId box, std::string_view text) {
+        if (text.empty()) return;
+        if (text.find('.') == std::string_view::npos) {
+            form.setText(box, text);
+        } else {
+            form.setText(box, typedNumber(text, separator));
+        }
+    };
+    if (!input.examDate.empty()) form.setText(TextBoxId::TxtDatEcho, input.examDate);
+    if (!input.birthDate.empty()) form.setText(TextBoxId::TxtDateNaiss, input.birthDate);
+    typeNumber(TextBoxId::TxtAgeMat, input.age);
     if (input.history) form.setCheck1(1);
-    if (!input.lcc.empty()) form.setText(TextBoxId::TxtLCC, typedNumber(input.lcc, separator));
-    if (!input.nt.empty()) form.setText(TextBoxId::TxtNC, typedNumber(input.nt, separator));
-    if (!input.serum.empty()) {
-        form.setText(TextBoxId::TxtRiskSero, typedNumber(input.serum, separator));
-    }
+    typeNumber(TextBoxId::TxtLCC, input.lcc);
+    typeNumber(TextBoxId::TxtNC, input.nt);
+    typeNumber(TextBoxId::TxtRiskSero, input.serum);
     form.CmdCalcule_Click();
     for (const int position : input.markers) form.List1_ItemCheck(position, true);
 }

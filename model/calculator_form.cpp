@@ -39,7 +39,14 @@ void CalculatorForm::reload() {
     // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
     boxReadings_ = {};
-    for (LabelState& label : labels_) label = LabelState{};
+    // Every label as a fresh LabelState has it, its caption emptied in place.
+    const LabelState fresh;
+    for (LabelState& label : labels_) {
+        label.caption.clear();
+        label.visible = fresh.visible;
+        label.back = fresh.back;
+        label.fore = fresh.fore;
+    }
     // Only a calculation's frame captions changed; the rest are left as loaded.
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         if ((changedFrameCaptions_ >> i) & 1u) frames_[i].caption.assign(kLoadedCaptions[i]);
@@ -60,14 +67,6 @@ void CalculatorForm::reload() {
 bool CalculatorForm::markerChecked(int position) const {
     return position >= 0 && position < texts::kMarkerCount &&
            markers_[static_cast<std::size_t>(position)];
-}
-
-void CalculatorForm::setText(TextBoxId box, std::string text) {
-    std::string& current = texts_[index(box)];
-    if (current == text) return;
-    current = std::move(text);
-    boxReadings_[index(box)].read = false;
-    onTextChanged(box);
 }
 
 void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
@@ -137,7 +136,7 @@ void CalculatorForm::ageFromBirthDate() {
     // Born in a later year than the exam: a mistyped date, not an age.
     if (age < 0) return;
     case_.AgeMat = static_cast<double>(age);
-    assignText(TextBoxId::TxtAgeMat, NumberChars(age, locale_).view());
+    setText(TextBoxId::TxtAgeMat, NumberChars(age, locale_).view());
 }
 
 void CalculatorForm::datingFromLcc() {
@@ -230,7 +229,7 @@ void CalculatorForm::setNormalStyle(LabelId id) {
 void CalculatorForm::EFFACE() {
     case_.AgeGesta.clear();
     // Today's date goes in before the birth date is emptied: the age rule reads it.
-    assignText(TextBoxId::TxtDatEcho, todayText());
+    setText(TextBoxId::TxtDatEcho, todayText());
     for (CaseValue& factor : case_.FacteurSigne) factor = 1.0;
     case_.CoefEcho = 1.0;
 
@@ -256,17 +255,17 @@ void CalculatorForm::EFFACE() {
     setCaption(LabelId::LblRGlobal, {});
     setCaption(LabelId::LblAge, {});
     setCaption(LabelId::LblAgeGesta, {});
-    assignText(TextBoxId::TxtAgeMat, {});
+    setText(TextBoxId::TxtAgeMat, {});
     for (LabelId id : {LabelId::LblAgeT, LabelId::LblMedCn, LabelId::LblMultMed,
                        LabelId::LblRapVrai, LabelId::LblRCN, LabelId::LblRCNT, LabelId::LblRiskInt,
                        LabelId::LblRiskIntT, LabelId::LblRiskSero, LabelId::LblRiskSeroT,
                        LabelId::LblRisqRelatif, LabelId::LblRiskEcho}) {
         setCaption(id, {});
     }
-    assignText(TextBoxId::TxtDateNaiss, {});
-    assignText(TextBoxId::TxtLCC, {});
-    assignText(TextBoxId::TxtNC, {});
-    assignText(TextBoxId::TxtRiskSero, {});
+    setText(TextBoxId::TxtDateNaiss, {});
+    setText(TextBoxId::TxtLCC, {});
+    setText(TextBoxId::TxtNC, {});
+    setText(TextBoxId::TxtRiskSero, {});
 
     setCheck1(0);
     setFrameCaption(FrameId::Frame12, {});

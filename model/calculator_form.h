@@ -59,7 +59,10 @@ public:
 
     // The text of a box changed, typed, pasted or assigned. Raises the
     // box's change behaviour (the age from TxtDateNaiss, the dating from TxtLCC).
-    void setText(TextBoxId box, std::string text);
+    // The comparison is inline: a reset assigns mostly texts already empty.
+    void setText(TextBoxId box, std::string_view text) {
+        if (texts_[index(box)] != text) changeText(box, text);
+    }
 
     // A key typed into TxtNC: returns the character to insert. A full stop
     // becomes the locale's decimal separator so that the number stays readable.
@@ -124,10 +127,6 @@ private:
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
     void showMessage(texts::Message message) { messages_.showMessage(message); }
 
-    // setText, from a text the form holds elsewhere or composes.
-    void assignText(TextBoxId box, std::string_view text) {
-        if (texts_[index(box)] != text) changeText(box, text);
-    }
     void changeText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
     // The number a box holds (LocaleNumber of its text), read once per text:
