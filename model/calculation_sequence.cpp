@@ -137,8 +137,8 @@ bool CalculatorForm::nuchalInputAcceptable() const {
     // likelihood ratio overflows; such a value is refused like any other
     // incorrect measurement rather than shown as an infinite ratio.
     if (const std::optional<double> lcc = nuchalLcc()) {
-        const double mom = formulas::multipleOfMedian(*nc, formulas::medianNt(*lcc));
-        if (!std::isfinite(formulas::likelihoodRatio(mom))) return false;
+        const double mom = formulas::multipleOfMedian(*nc, memo_.medianNt(*lcc));
+        if (!std::isfinite(memo_.likelihoodRatio(mom))) return false;
     }
     return true;
 }
@@ -161,7 +161,7 @@ void CalculatorForm::nuchalRisk() {
         return;
     }
 
-    case_.MedCn = formulas::medianNt(*lcc);
+    case_.MedCn = memo_.medianNt(*lcc);
     setCaption(LabelId::LblMedCn, CaptionText()
                                       .appendNumber(RoundHalfEven(case_.MedCn.number(), 1), locale_)
                                       .append(texts::kMillimetreSuffix)
@@ -213,18 +213,18 @@ void CalculatorForm::integratedRisk() {
 
 void CalculatorForm::ODDS_AGETERME() {
     const double age = number(case_.AgeMat, locale_).value_or(0.0);
-    const formulas::AgeTermRisk risk = formulas::ageTermRisk(age, historyChecked());
+    const formulas::AgeTermRisk risk = memo_.ageTermRisk(age, historyChecked());
     case_.RiskAgeTermP = risk.termProbability;
     case_.RiskAgeT = risk.riskAtTerm;
     case_.OddsTerme = risk.oddsAtTerm;
 }
 
 void CalculatorForm::RISK_RELATIF() {
-    case_.RisqRelatif = formulas::relativeRisk(number(case_.AgeGesta, locale_).value_or(0.0));
+    case_.RisqRelatif = memo_.relativeRisk(number(case_.AgeGesta, locale_).value_or(0.0));
 }
 
 void CalculatorForm::RAP_VRAIS() {
-    case_.RapVrai = formulas::likelihoodRatio(number(case_.MultMed, locale_).value_or(0.0));
+    case_.RapVrai = memo_.likelihoodRatio(number(case_.MultMed, locale_).value_or(0.0));
 }
 
 }  // namespace orvane

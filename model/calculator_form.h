@@ -27,6 +27,7 @@
 #include "model/caption_text.h"
 #include "model/dates.h"
 #include "model/form_controls.h"
+#include "model/formula_memo.h"
 #include "model/locale.h"
 #include "model/risk_case.h"
 #include "ui/texts/marker_texts.h"
@@ -181,6 +182,9 @@ private:
     int check1_ = 0;
     std::array<bool, texts::kMarkerCount> markers_{};
     int listIndex_ = -1;
+    // Not state of the window: the last answers of the formulas, which the
+    // const checks of the inputs share with the calculation.
+    mutable FormulaMemo memo_;
     Date todayDate_{};
     std::string todayText_;  // empty until EFFACE first writes the date
 };

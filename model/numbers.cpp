@@ -150,33 +150,33 @@ char* writeInFull(char* out, double value, char separator) {
 [[gnu::noinline]] char* writeFraction(char* out, double value, char separator) {
     if (!std::isfinite(value)) return out;  // no figure to show, rather than "inf" or "nan"
     if (std::fabs(value) < 1e11) {
-        // Most captions have one to three decimals: when the shortest such
+        // Most figures have one to three decimals: when the shortest such
         // decimal reads back as this very double, it is also what 15
-        // significant digits give, so write it from its digits directly.
-        for (std::size_t decimals = 1; decimals <= 4; ++decimals) {
-            const double scaled = nearestEven(value * kPowersOfTen[decimals]);
-            if (scaled / kPowersOfTen[decimals] != value) continue;
-            // At most 15 digits go to the end of the buffer, with room
-            // before them for the zeros of a value below 1.
-            std::array<char, 24> buffer{};
-            char* const last = buffer.data() + buffer.size();
-            char* first = last - 16;
-            const auto result =
-                std::to_chars(first, last, static_cast<std::int64_t>(std::fabs(scaled)));
-            std::size_t count = static_cast<std::size_t>(result.ptr - first);
-            std::size_t fraction = decimals;
-            while (fraction > 0 && first[count - 1] == '0') {
-                --count;
+        // significant digits give, so it is written from its digits. Below
+        // 1e11 a value that reads back from d <= 4 decimals reads back from
+        // four as well, with the same digits and zeros after them (the
+        // errors of the scaling stay under a quarter), so one try is enough.
+        const double scaled = nearestEven(value * kPowersOfTen[4]);
+        if (scaled / kPowersOfTen[4] == value) {
+            auto digits = static_cast<std::uint64_t>(std::fabs(scaled));
+            std::size_t fraction = 4;
+            while (fraction > 0 && digits % 10 == 0) {
+                digits /= 10;
                 --fraction;
             }
-            while (count <= fraction) {
-                *--first = '0';
-                ++count;
-            }
+            // The whole part, then the decimals with their leading zeros,
+            // each digit put in place: no copying of short pieces.
+            const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fraction]);
+            std::uint64_t decimals = digits % scale;
             if (value < 0) *out++ = '-';
-            out = std::copy(first, first + (count - fraction), out);
+            out = std::to_chars(out, out + NumberChars::kCapacity, digits / scale).ptr;
+            if (fraction == 0) return out;  // whole: never reaches here
             *out++ = separator;
-            return std::copy(first + (count - fraction), first + count, out);
+            for (std::size_t i = fraction; i > 0; --i) {
+                out[i - 1] = static_cast<char>('0' + decimals % 10);
+                decimals /= 10;
+            }
+            return out + fraction;
         }
     }
     return writeInFull(out, value, separator);
