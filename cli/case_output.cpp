@@ -89,7 +89,7 @@ void appendOutputHeader(std::string& out) {
 }
 
 void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
-                     const std::vector<texts::Message>& messages) {
+                     const std::vector<Message>& messages) {
     // The cells are gathered first and written in one piece, then the row is
     // checked for bytes that need quotes (no caption has any) in one pass: a
     // row per case, a million cases, and checking or appending cell by cell
@@ -118,7 +118,7 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
                 // Names of the program's own, never quoted.
                 for (std::size_t m = 0; m < messages.size(); ++m) {
                     if (m > 0) messageNames.push_back(' ');
-                    messageNames.append(texts::messageName(messages[m]));
+                    messageNames.append(messageName(messages[m]));
                 }
                 cell = messageNames;
                 break;
