@@ -65,8 +65,7 @@ void CalculatorForm::reload() {
 }
 
 bool CalculatorForm::markerChecked(int position) const {
-    return position >= 0 && position < kMarkerCount &&
-           markers_[static_cast<std::size_t>(position)];
+    return position >= 0 && position < kMarkerCount && markers_[static_cast<std::size_t>(position)];
 }
 
 void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
@@ -142,7 +141,8 @@ void CalculatorForm::ageFromBirthDate() {
 void CalculatorForm::datingFromLcc() {
     const std::string& lcc = text(TextBoxId::TxtLCC);
     storeBoxText(case_.LCC, TextBoxId::TxtLCC);
-    if (const std::optional<double> age = formulas::gestationalAgeFromLcc(lcc, locale_)) {
+    if (const std::optional<double> age =
+            formulas::gestationalAgeFromLcc(lcc, boxNumber(TextBoxId::TxtLCC))) {
         const NumberChars ageText(*age, locale_);
         case_.AgeGestaCalc.assignText(ageText.view());
         case_.AgeGesta.assignText(ageText.view());

@@ -29,9 +29,9 @@
 #include "model/form_controls.h"
 #include "model/formula_memo.h"
 #include "model/locale.h"
-#include "model/risk_case.h"
 #include "model/markers.h"
 #include "model/message.h"
+#include "model/risk_case.h"
 
 namespace orvane {
 

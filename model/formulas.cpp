@@ -20,8 +20,11 @@ double gestationalAge(int days) {
 }
 
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale) {
-    const std::optional<double> value = LocaleNumber(lccText, locale);
-    if (!value || !(*value < kDatingLccLimit) || *value < 0) return std::nullopt;
+    return gestationalAgeFromLcc(lccText, LocaleNumber(lccText, locale));
+}
+
+std::optional<double> gestationalAgeFromLcc(std::string_view lccText, std::optional<double> lcc) {
+    if (!lcc || !(*lcc < kDatingLccLimit) || *lcc < 0) return std::nullopt;
     const std::optional<int> days = datingDays(LeadingNumber(lccText));
     if (!days) return std::nullopt;
     return gestationalAge(*days);

@@ -63,6 +63,8 @@ double gestationalAge(int days);
 // "500,0E-1", which is 50, is dated from 500: 29,1 weeks. A negative LCC is
 // no length and gives nothing, like 86 or more; "-0" reads as 0.
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale);
+// The same, the text's LocaleNumber reading `lcc` being known already.
+std::optional<double> gestationalAgeFromLcc(std::string_view lccText, std::optional<double> lcc);
 
 // Maternal age at the exam: difference of the calendar years, month and
 // day ignored (born 31/12/1970, examined 01/01/2007: 37).

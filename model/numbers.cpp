@@ -189,32 +189,33 @@ char* writeInFull(char* out, double value, char separator) {
 // other text, which the general reading then decides.
 double readPlain(std::string_view text, char separator, bool& plain) {
     plain = false;
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && isBlank(text[i])) ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && isBlank(*p)) ++p;
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // Significant digits count from the first that is not zero. Past 15 the
+    // digits may wrap around, but such a text is not plain anyway.
     std::uint64_t digits = 0;
     int count = 0;
-    int fraction = -1;
-    bool anyDigit = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            anyDigit = true;
-            if (digits != 0 || c != '0') ++count;
-            if (count > 15) return 0.0;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (fraction >= 0) ++fraction;
-        } else if (c == separator && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
+    const auto readDigits = [&] {
+        const char* const first = p;
+        for (; p != end && isDigit(*p); ++p) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            count += digits != 0;
         }
+        return p - first;
+    };
+    bool anyDigit = readDigits() > 0;
+    std::ptrdiff_t fraction = 0;
+    if (p != end && *p == separator) {
+        ++p;
+        fraction = readDigits();
+        anyDigit = anyDigit || fraction > 0;
     }
-    while (i < n && isBlank(text[i])) ++i;
+    while (p != end && isBlank(*p)) ++p;
     // Beyond 22 decimals the power of ten is no longer exact.
-    if (i != n || !anyDigit || fraction > 22) return 0.0;
+    if (p != end || !anyDigit || count > 15 || fraction > 22) return 0.0;
     plain = true;
     const double whole = static_cast<double>(digits);
     const double value =

@@ -32,7 +32,7 @@ struct RiskCase {
     CaseValue RiskIntT;      // integrated risk at term, N, at least 2
     CaseValue RiskInt;       // integrated risk at 15-18 weeks, N, at least 2
     std::array<CaseValue, kMarkerCount> FacteurSigne;  // factor of each marker item
-    CaseValue CoefEcho;                                       // coefficient of the checked markers
+    CaseValue CoefEcho;                                // coefficient of the checked markers
     CaseValue RiskEcho;  // risk after the morphology scan, N, at least 2
     CaseValue RGlobal;   // RiskEcho rounded, carried to the patient letter
 };
