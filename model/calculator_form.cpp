@@ -1,5 +1,6 @@
 #include "model/calculator_form.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -14,6 +15,43 @@ namespace {
 // The high-risk limit of the colour rule: N <= 200 is high, 200 included.
 // It is fixed and does not follow the amniocentesis threshold of the letter.
 constexpr double kHighRiskLimit = 200;
+
+// The field of the case each result label shows.
+constexpr CaseValue RiskCase::*resultField(LabelId id) {
+    switch (id) {
+        case LabelId::LblAge:
+            return &RiskCase::RiskAge;
+        case LabelId::LblAgeT:
+            return &RiskCase::RiskAgeT;
+        case LabelId::LblRCN:
+            return &RiskCase::RCN;
+        case LabelId::LblRCNT:
+            return &RiskCase::RCNT;
+        case LabelId::LblRiskSero:
+            return &RiskCase::RiskSero;
+        case LabelId::LblRiskSeroT:
+            return &RiskCase::RiskSeroT;
+        case LabelId::LblRiskInt:
+            return &RiskCase::RiskInt;
+        case LabelId::LblRiskIntT:
+            return &RiskCase::RiskIntT;
+        case LabelId::LblRiskEcho:
+            return &RiskCase::RiskEcho;
+        default:
+            return nullptr;
+    }
+}
+
+// The same as a table, built at compile time: the colour rule runs at every
+// result, and a look-up costs less than a jump through the switch.
+constexpr auto kResultFields = [] {
+    std::array<CaseValue RiskCase::*, kResultLabelCount> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = resultField(static_cast<LabelId>(i));
+    return fields;
+}();
+static_assert(std::find(kResultFields.begin(), kResultFields.end(), nullptr) == kResultFields.end(),
+              "every result label shows a field");
 
 }  // namespace
 
@@ -177,38 +215,8 @@ void CalculatorForm::onCaptionChanged(LabelId id) {
 }
 
 void CalculatorForm::applyColourRule(LabelId id) {
-    const CaseValue* field = nullptr;
-    switch (id) {
-        case LabelId::LblAge:
-            field = &case_.RiskAge;
-            break;
-        case LabelId::LblAgeT:
-            field = &case_.RiskAgeT;
-            break;
-        case LabelId::LblRCN:
-            field = &case_.RCN;
-            break;
-        case LabelId::LblRCNT:
-            field = &case_.RCNT;
-            break;
-        case LabelId::LblRiskSero:
-            field = &case_.RiskSero;
-            break;
-        case LabelId::LblRiskSeroT:
-            field = &case_.RiskSeroT;
-            break;
-        case LabelId::LblRiskInt:
-            field = &case_.RiskInt;
-            break;
-        case LabelId::LblRiskIntT:
-            field = &case_.RiskIntT;
-            break;
-        case LabelId::LblRiskEcho:
-            field = &case_.RiskEcho;
-            break;
-        default:
-            return;
-    }
+    if (!isResultLabel(id)) return;
+    const CaseValue* field = &(case_.*kResultFields[index(id)]);
     // The stored value is tested, not the rounded caption: a serum typed as
     // 199,5 shows 1/200 in red, one typed as 200,5 shows 1/200 in the normal style.
     const std::optional<double> n = field->value(locale_);
