@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace orvane::cli {
 
@@ -94,25 +95,17 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
     // checked for bytes that need quotes (no caption has any) in one pass: a
     // row per case, a million cases, and checking or appending cell by cell
     // would cost more than the copying.
-    std::array<std::string_view, kOutputColumns.size()> cells{};
     char digits[24];
-    std::string messageNames;                    // no storage unless the case raised a message
-    std::size_t length = kOutputColumns.size();  // the separators and the line end
-    for (std::size_t i = 0; i < kOutputColumns.size(); ++i) {
-        const OutputColumn& column = kOutputColumns[i];
-        std::string_view& cell = cells[i];
+    std::string messageNames;  // no storage unless the case raised a message
+    const auto cellOf = [&](const OutputColumn& column) -> std::string_view {
         switch (column.source) {
             case OutputSource::LineNumber:
-                cell = std::string_view(digits,
-                                        std::to_chars(digits, digits + sizeof digits, line).ptr);
-                break;
+                return {digits, std::to_chars(digits, digits + sizeof digits, line).ptr};
             case OutputSource::Label:
-                cell = form.label(column.label).caption;
-                break;
+                return form.label(column.label).caption;
             case OutputSource::Coefficient: {
                 const LabelState& coefficient = form.label(LabelId::LblCoef);
-                if (coefficient.visible) cell = coefficient.caption;
-                break;
+                return coefficient.visible ? std::string_view(coefficient.caption) : "";
             }
             case OutputSource::Messages:
                 // Names of the program's own, never quoted.
@@ -120,11 +113,19 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
                     if (m > 0) messageNames.push_back(' ');
                     messageNames.append(messageName(messages[m]));
                 }
-                cell = messageNames;
-                break;
+                return messageNames;
         }
-        length += cell.size();
+        return {};
+    };
+    // Column by column with each column known when compiling: no choice of
+    // source is left to make for each cell of each row.
+    std::array<std::string_view, kOutputColumns.size()> cells{};
+    [&]<std::size_t... Column>(std::index_sequence<Column...>) {
+        ((cells[Column] = cellOf(kOutputColumns[Column])), ...);
     }
+    (std::make_index_sequence<kOutputColumns.size()>{});
+    std::size_t length = cells.size();  // the separators and the line end
+    for (const std::string_view cell : cells) length += cell.size();
     const std::size_t start = out.size();
     out.resize(start + length);
     char* const first = out.data() + start;
