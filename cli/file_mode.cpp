@@ -35,8 +35,8 @@ namespace {
 // A block closes at whichever comes first. Large enough that handing it
 // from thread to thread costs nothing beside its cases, small enough that
 // the ring of blocks stays well under a megabyte of rows.
-constexpr std::size_t kBlockRows = 512;
-constexpr std::size_t kBlockBytes = 32 * 1024;
+constexpr std::size_t kBlockRows = 1024;
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
 // More workers than cores only take turns; the bound keeps the ring small
 // on large machines.
