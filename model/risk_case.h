@@ -35,6 +35,8 @@ struct RiskCase {
     CaseValue CoefEcho;                                // coefficient of the checked markers
     CaseValue RiskEcho;  // risk after the morphology scan, N, at least 2
     CaseValue RGlobal;   // RiskEcho rounded, carried to the patient letter
+
+    friend bool operator==(const RiskCase&, const RiskCase&) = default;
 };
 
 }  // namespace orvane
