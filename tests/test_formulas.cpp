@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "model/formula_memo.h"
 #include "model/formulas.h"
 #include "model/numbers.h"
 
@@ -145,6 +148,29 @@ TEST(Formulas, AgeFromTheBirthDateCountsCalendarYears) {
     const Date birth{year{1970}, month{12}, day{31}};
     EXPECT_EQ(ageFromBirthDate(birth, Date{year{2007}, month{1}, day{1}}), 37);
     EXPECT_EQ(ageFromBirthDate(birth, Date{year{2007}, month{12}, day{31}}), 37);
+}
+
+// The calculation asks the memo, which must answer as the formula would to
+// every figure, in any order: a repeated figure, a new one, the same age
+// with and without history, 0 and -0.
+TEST(FormulaMemo, AnswersAsTheFormulas) {
+    FormulaMemo memo;
+    for (const double age : {38.0, 38.0, 25.0, 38.0, -0.0, 0.0, 50.0}) {
+        for (const bool history : {false, true, true, false}) {
+            const AgeTermRisk remembered = memo.ageTermRisk(age, history);
+            const AgeTermRisk computed = ageTermRisk(age, history);
+            EXPECT_EQ(remembered.riskAtTerm, computed.riskAtTerm) << age << ' ' << history;
+            EXPECT_EQ(remembered.oddsAtTerm, computed.oddsAtTerm) << age << ' ' << history;
+            EXPECT_EQ(remembered.termProbability, computed.termProbability);
+        }
+    }
+    // Bit for bit: a figure with no answer gives the formula's own NaN.
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    for (const double figure : {1.5, 1.5, 0.78, 12.2, 1.5, 0.0, -0.0, 60.0}) {
+        EXPECT_EQ(bits(memo.likelihoodRatio(figure)), bits(likelihoodRatio(figure))) << figure;
+        EXPECT_EQ(bits(memo.medianNt(figure)), bits(medianNt(figure))) << figure;
+        EXPECT_EQ(bits(memo.relativeRisk(figure)), bits(relativeRisk(figure))) << figure;
+    }
 }
 
 }  // namespace

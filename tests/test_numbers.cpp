@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "model/caption_text.h"
 #include "model/dates.h"
 #include "model/numbers.h"
 
@@ -117,6 +128,115 @@ TEST(NumberText, IsTotalOverEveryDouble) {
 }
 
 TEST(NumberText, UsesTheLocaleSeparator) { EXPECT_EQ(NumberText(12.2, kDotLocale), "12.2"); }
+
+// NumberText's rule the plain way, to check its shortcuts against: the C
+// library's correctly rounded 15 significant digits, trailing zeros
+// dropped, written in full from 1e-5 to below 1e15, else as "d,dddE+XX".
+std::string numberTextByTheRule(double value) {
+    if (!std::isfinite(value)) return "";
+    if (value == 0) return "0";
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.14e", std::fabs(value));  // d.ddd...e+XX
+    const std::string_view printed(buffer.data());
+    std::string digits = std::string(1, printed[0]) + std::string(printed.substr(2, 14));
+    const int exponent = std::atoi(printed.data() + printed.find('e') + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "," + digits.substr(1);
+        std::array<char, 16> power{};
+        std::snprintf(power.data(), power.size(), "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+        return text + power.data();
+    }
+    if (exponent < 0)
+        return text + "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "," + digits.substr(whole);
+}
+
+// Whole numbers, short decimals, their exact halves and next doubles, the
+// limits between the forms, and doubles of any bits: the shortcuts for
+// whole numbers and for up to four decimals must give the rule's text.
+TEST(NumberText, FollowsItsRuleOnManyValues) {
+    std::mt19937_64 bits(20261213);  // its outputs are fixed by the standard
+    std::vector<double> values{1e-5,
+                               9.99999999999999e-6,
+                               1e11,
+                               99999999999.9999,
+                               1e15,
+                               999999999999999.0,
+                               999999999999999.9,
+                               0.5,
+                               2.5,
+                               0.00005,
+                               0.125};
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t r = bits();
+        const auto whole = static_cast<double>(r % 1000000000000000);
+        values.push_back(whole);
+        values.push_back(static_cast<double>(r % 100000));
+        for (int places = 1; places <= 6; ++places) {
+            const double scale = std::pow(10.0, places);
+            const double decimal = static_cast<double>(r % 1000000000) / scale;
+            const double half = (static_cast<double>(r % 100000) + 0.5) / scale;
+            values.insert(values.end(),
+                          {decimal, half, std::nextafter(decimal, 0.0),
+                           std::nextafter(decimal, 1e300), std::nextafter(half, 0.0)});
+        }
+        double any = 0;
+        std::memcpy(&any, &r, sizeof any);
+        values.push_back(any);
+        values.push_back(std::ldexp(static_cast<double>(r >> 11), static_cast<int>(r % 120) - 100));
+    }
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            ASSERT_EQ(NumberText(signedValue, kFrench), numberTextByTheRule(signedValue))
+                << std::hexfloat << signedValue;
+        }
+    }
+}
+
+// Plain typed numbers (blanks, a sign, at most 15 significant digits, one
+// separator) are read by a shortcut, longer ones by the library: its
+// correctly rounded conversion must agree with both to the last bit.
+TEST(LocaleNumber, ReadsPlainNumbersAsTheLibraryDoes) {
+    std::mt19937_64 bits(20261214);
+    const auto pick = [&bits](std::uint64_t count) { return bits() % count; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits(pick(4), '0');  // leading zeros are not significant
+        for (std::uint64_t n = 1 + pick(19); n > 0; --n)
+            digits.push_back(static_cast<char>('0' + pick(10)));
+        const std::size_t point = pick(digits.size() + 1);
+        const std::string sign = pick(3) == 0 ? "-" : pick(2) == 0 ? "+" : "";
+        const std::string blanks = pick(4) == 0 ? " \t" : "";
+        const std::string typed =
+            blanks + sign + digits.substr(0, point) + "," + digits.substr(point) + blanks;
+        double expected = 0;
+        const std::string dotted = digits.substr(0, point) + "." + digits.substr(point);
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
+        if (sign == "-") expected = -expected;
+        const std::optional<double> read = LocaleNumber(typed, kFrench);
+        ASSERT_TRUE(read.has_value()) << typed;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected))
+            << '"' << typed << '"';
+    }
+}
+
+// Captions are composed on the stack; one longer than the room there (none
+// of the program's own is) must still come out whole, figures included.
+TEST(CaptionText, KeepsALongCaptionWhole) {
+    CaptionText caption("1/");
+    std::string expected = "1/";
+    for (int piece = 0; piece < 12; ++piece) {
+        caption.append("0123456789").appendNumber(-0.000012345, kFrench);
+        expected += "0123456789-0,000012345";
+    }
+    EXPECT_EQ(caption.view(), expected);
+    EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+}
 
 struct RoundCase {
     double value;
