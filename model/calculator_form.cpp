@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "model/formulas.h"
@@ -71,9 +72,11 @@ void CalculatorForm::reload() {
         }
         return captions;
     }();
-    // A fresh record in the place of the old one: no temporary to move from.
+    // A fresh record in the place of the old one: no temporary to move from,
+    // and default-initialised, each field by its own constructor, rather than
+    // value-initialised, which would first zero the whole record.
     std::destroy_at(&case_);
-    std::construct_at(&case_);
+    ::new (static_cast<void*>(&case_)) RiskCase;
     // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
     boxReadings_ = {};
