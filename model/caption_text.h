@@ -45,12 +45,12 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCapacity = 96;
+    static constexpr std::size_t kCapacity = 64;
 
     // Goes on in spilled_ with `piece`, which does not fit.
     void spill(std::string_view piece);
 
-    std::array<char, kCapacity> chars_;
+    std::array<char, kCapacity> chars_{};
     std::size_t size_ = 0;
     std::string spilled_;  // the whole caption once it outgrew chars_
 };
