@@ -1,5 +1,7 @@
 #include "cli/line_reader.h"
 
+#include <cstring>
+
 namespace orvane::cli {
 
 bool LineReader::refill() {
@@ -22,8 +24,14 @@ bool LineReader::refill() {
 LineRead LineReader::next(std::string& line) {
     line.clear();
     while (next_ != end_ || refill()) {
-        const char* stop = next_;
-        while (stop != end_ && *stop != '\n' && *stop != '\r') ++stop;
+        // The first line end: the library's search for LF is wide, and a CR
+        // is looked for only before it.
+        const auto left = static_cast<std::size_t>(end_ - next_);
+        const char* stop = static_cast<const char*>(std::memchr(next_, '\n', left));
+        if (stop == nullptr) stop = end_;
+        if (const void* cr = std::memchr(next_, '\r', static_cast<std::size_t>(stop - next_))) {
+            stop = static_cast<const char*>(cr);
+        }
         const auto length = static_cast<std::size_t>(stop - next_);
         if (line.size() + length > maxBytes_) return LineRead::TooLong;
         line.append(next_, length);
