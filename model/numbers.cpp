@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "model/blanks.h"
+
 namespace orvane {
 
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scans [sign] digits [sep digits] [e [sign] digits] from `pos`. Returns the

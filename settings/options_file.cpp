@@ -3,6 +3,7 @@
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
+#include "model/blanks.h"
 #include "settings/windows1252.h"
 #include "texts/settings_texts.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Bytes that no typed field holds and that a line of the file cannot carry.
 // The tab is allowed: it can be pasted into a box and reads back unchanged.
@@ -27,12 +26,6 @@ bool hasControl(std::string_view text) {
         if (isControl(c)) return true;
     }
     return false;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 struct Field {
@@ -130,13 +123,20 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
+    PractitionerSettings record;
     // No folder known: never the file of whatever the current folder is.
-    if (folder.empty()) return {};
+    // A file that cannot be read leaves the initial values.
+    if (!folder.empty()) (void)readOptionsFile(folder / kOptionsFileName, record);
+    return record;
+}
+
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record) {
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
-    if (readRegularFile(folder / kOptionsFileName, bytes)) return {};
-    return readOptionsBytes(bytes);
+    if (const std::error_code error = readRegularFile(file, bytes)) return error;
+    record = readOptionsBytes(bytes);
+    return {};
 }
 
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,

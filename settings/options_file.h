@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "settings/practitioner_settings.h"
 
@@ -49,6 +50,12 @@ struct OptionsWriteResult {
 // by the file's records. A missing, unreadable or empty file, or an empty
 // `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
+
+// The record of the options file `file` as LIT_OPTIONS reads it, put in
+// `record`. Only a regular file is read: a folder gives
+// std::errc::is_a_directory, a pipe or a device FileError::NotRegularFile,
+// other failures the system's error; `record` is then unchanged.
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record);
 
 // Replaces the options file in `folder` with `record`. The folder must exist;
 // an empty one (none known) fails.
