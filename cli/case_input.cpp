@@ -2,29 +2,19 @@
 
 #include <algorithm>
 
+#include "model/blanks.h"
+
 namespace orvane::cli {
-
-namespace {
-
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    return std::equal(
-        text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
-        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
-}
-
-}  // namespace
 
 void MarkerList::add(int position) {
     if (std::find(begin(), end(), position) != end()) return;
     if (count_ < positions_.size()) positions_[count_++] = position;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    return std::equal(
+        text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
+        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 std::optional<int> markerPosition(std::string_view text) {
