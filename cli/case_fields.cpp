@@ -1,11 +1,11 @@
 #include "cli/case_fields.h"
 
-#include "model/blanks.h"
+#include "texts/blanks.h"
 
 namespace orvane::cli {
 
 const CaseField* fieldFromHeader(std::string_view cell) {
-    cell = trimBlanks(cell);
+    cell = texts::trimBlanks(cell);
     for (const CaseField& field : kCaseFields) {
         if (equalsIgnoringCase(cell, field.column)) return &field;
     }

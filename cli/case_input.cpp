@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/blanks.h"
+#include "texts/blanks.h"
 
 namespace orvane::cli {
 
@@ -18,7 +18,7 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
 }
 
 std::optional<int> markerPosition(std::string_view text) {
-    text = trimBlanks(text);
+    text = texts::trimBlanks(text);
     if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + kMarkerCount) {
         return std::nullopt;
     }
@@ -28,12 +28,12 @@ std::optional<int> markerPosition(std::string_view text) {
 bool readMarkerList(std::string_view text, MarkerList& markers) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (isBlank(text[pos])) {
+        if (texts::isBlank(text[pos])) {
             ++pos;
             continue;
         }
         std::size_t end = pos;
-        while (end < text.size() && !isBlank(text[end])) ++end;
+        while (end < text.size() && !texts::isBlank(text[end])) ++end;
         const std::optional<int> position = markerPosition(text.substr(pos, end - pos));
         if (!position) return false;
         markers.add(*position);
@@ -43,7 +43,7 @@ bool readMarkerList(std::string_view text, MarkerList& markers) {
 }
 
 std::optional<bool> historyValue(std::string_view text) {
-    text = trimBlanks(text);
+    text = texts::trimBlanks(text);
     if (text.empty() || text == "0" || equalsIgnoringCase(text, "non")) return false;
     if (text == "1" || equalsIgnoringCase(text, "oui")) return true;
     return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
-#include "model/blanks.h"
+#include "texts/blanks.h"
 
 namespace orvane::cli {
 
@@ -12,9 +12,10 @@ InputHeader::InputHeader(const std::vector<std::string_view>& cells, std::string
     std::array<bool, kCaseFields.size()> seen{};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto fail = [&](const std::string& problem) {
-            throw InputError(texts::cellLocation(source, 1, i + 1, trimBlanks(cells[i])) + problem);
+            throw InputError(texts::cellLocation(source, 1, i + 1, texts::trimBlanks(cells[i])) +
+                             problem);
         };
-        if (trimBlanks(cells[i]).empty()) fail(texts::unnamedColumn());
+        if (texts::trimBlanks(cells[i]).empty()) fail(texts::unnamedColumn());
         const CaseField* field = fieldFromHeader(cells[i]);
         if (field == nullptr) fail(unknownColumn(cells[i]));
         bool& already = seen[fieldIndex(*field)];

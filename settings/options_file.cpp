@@ -3,8 +3,8 @@
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
-#include "model/blanks.h"
 #include "settings/windows1252.h"
+#include "texts/blanks.h"
 #include "texts/settings_texts.h"
 
 namespace orvane {
@@ -35,7 +35,7 @@ struct Field {
 
 // Reads one field from the start of `line` and removes it, with its comma.
 Field takeField(std::string_view& line) {
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && texts::isBlank(line.front())) line.remove_prefix(1);
     Field result;
     if (!line.empty() && line.front() == kQuote) {
         const std::size_t close = line.find(kQuote, 1);
@@ -47,11 +47,11 @@ Field takeField(std::string_view& line) {
         }
         result.text = line.substr(1, close - 1);
         line.remove_prefix(close + 1);
-        while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+        while (!line.empty() && texts::isBlank(line.front())) line.remove_prefix(1);
         // Text after the closing quote means a quote inside the field.
         if (!line.empty() && line.front() != ',') result.text.reset();
     } else {
-        const std::string_view bare = trimBlanks(line.substr(0, line.find(',')));
+        const std::string_view bare = texts::trimBlanks(line.substr(0, line.find(',')));
         if (bare.find(kQuote) == std::string_view::npos) result.text = bare;
     }
     if (result.text && hasControl(*result.text)) result.text.reset();
@@ -90,7 +90,7 @@ PractitionerSettings readOptionsBytes(std::string_view bytes) {
         } else if (!bytes.empty()) {
             bytes.remove_prefix(1);
         }
-        if (!trimBlanks(line).empty()) readRecord(line, record);
+        if (!texts::trimBlanks(line).empty()) readRecord(line, record);
     }
     return record;
 }

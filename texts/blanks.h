@@ -2,11 +2,12 @@
 
 #include <string_view>
 
-namespace orvane {
+namespace orvane::texts {
 
 // The blanks that the window's boxes, the options file and a file of cases
 // all pass over around a value: spaces and tabs, never line ends (which no
-// box holds and which end a line of a file).
+// box holds and which end a line of a file). Here, below every layer that
+// reads typed text, so that they all mean the same by it.
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The text without its blanks at both ends.
@@ -16,4 +17,4 @@ constexpr std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-}  // namespace orvane
+}  // namespace orvane::texts
