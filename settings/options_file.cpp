@@ -69,15 +69,44 @@ void readRecord(std::string_view line, PractitionerSettings& record) {
     }
 }
 
-OptionsWriteResult refusal(SettingsField which, std::string message) {
-    return {OptionsWriteResult::Status::Refused, std::move(message), which};
-}
-
-std::string_view fieldName(SettingsField which) {
-    return texts::settingsFieldNames()[static_cast<std::size_t>(which)];
-}
-
 }  // namespace
+
+OptionsWriteResult OptionsWriteResult::refused(SettingsField field, Problem problem) {
+    OptionsWriteResult result;
+    result.status = Status::Refused;
+    result.field = field;
+    result.problem = problem;
+    return result;
+}
+
+OptionsWriteResult OptionsWriteResult::failed(std::string file, std::error_code error,
+                                              bool previousKept) {
+    OptionsWriteResult result;
+    result.status = Status::Failed;
+    result.file = std::move(file);
+    result.error = error;
+    result.previousKept = previousKept;
+    return result;
+}
+
+std::string saveFailureMessage(const OptionsWriteResult& result) {
+    using Problem = OptionsWriteResult::Problem;
+    if (result.status == OptionsWriteResult::Status::Failed) {
+        return texts::writeFailedMessage(result.file, result.error, result.previousKept);
+    }
+    if (!result.field) return {};
+    const std::string_view name =
+        texts::settingsFieldNames()[static_cast<std::size_t>(*result.field)];
+    switch (result.problem) {
+        case Problem::Quote:
+            return texts::fieldHasQuoteMessage(name);
+        case Problem::ControlCharacter:
+            return texts::fieldHasControlMessage(name);
+        case Problem::NotWindows1252:
+            return texts::fieldNotEncodableMessage(name, result.character, result.codePoint);
+    }
+    return {};
+}
 
 PractitionerSettings readOptionsBytes(std::string_view bytes) {
     PractitionerSettings record;
@@ -100,18 +129,19 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         const auto which = SettingsField(i);
         const std::string& text = field(record, which);
+        using Problem = OptionsWriteResult::Problem;
         if (text.find(kQuote) != std::string::npos) {
-            return {{}, refusal(which, texts::fieldHasQuoteMessage(fieldName(which)))};
+            return {{}, OptionsWriteResult::refused(which, Problem::Quote)};
         }
-        if (hasControl(text)) {
-            return {{}, refusal(which, texts::fieldHasControlMessage(fieldName(which)))};
-        }
+        if (hasControl(text))
+            return {{}, OptionsWriteResult::refused(which, Problem::ControlCharacter)};
         const Windows1252Encoding encoded = encodeWindows1252(text);
         if (!encoded.ok()) {
-            return {{},
-                    refusal(which,
-                            texts::fieldNotEncodableMessage(fieldName(which), encoded.unencodable,
-                                                            encoded.unencodableCodePoint))};
+            OptionsWriteResult refusal =
+                OptionsWriteResult::refused(which, Problem::NotWindows1252);
+            refusal.character = encoded.unencodable;
+            refusal.codePoint = encoded.unencodableCodePoint;
+            return {{}, std::move(refusal)};
         }
         if (i > 0) out.bytes.push_back(',');
         out.bytes.push_back(kQuote);
@@ -144,19 +174,16 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {
-        return {OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(
-                    kOptionsFileName, std::make_error_code(std::errc::no_such_file_or_directory),
-                    false),
-                std::nullopt};
+        return OptionsWriteResult::failed(
+            std::string(kOptionsFileName),
+            std::make_error_code(std::errc::no_such_file_or_directory), false);
     }
     const std::filesystem::path file = folder / kOptionsFileName;
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;
     const bool previousKept = std::filesystem::exists(file, ignored);
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
-        return {OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(utf8FromPath(file), error, previousKept), std::nullopt};
+        return OptionsWriteResult::failed(utf8FromPath(file), error, previousKept);
     }
     return {};
 }

@@ -186,7 +186,7 @@ void SettingsWindow::Enregistre_Click() {
         close();
         return;
     }
-    showMessageBox(this, toQString(result.message));
+    showMessageBox(this, toQString(saveFailureMessage(result)));
     if (result.field) controls_[static_cast<std::size_t>(*result.field)]->setFocus();
 }
 
