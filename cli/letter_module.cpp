@@ -90,8 +90,7 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
             break;
         case PrintResult::Status::Cancelled:  // no dialog here: cannot happen
         case PrintResult::Status::Failed: {
-            const std::string_view reason =
-                result.failure.empty() ? texts::kUnexpectedPrintingError : result.failure;
+            const std::string reason = sendFailureReason(result.failure.value_or(SendFailure{}));
             message = request.printerQueue.empty() ? texts::letterNotWritten(reason)
                                                    : texts::letterNotPrinted(reason);
             break;
