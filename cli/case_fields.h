@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "cli/case_input.h"
@@ -37,7 +36,7 @@ struct CaseField {
     std::string_view CaseInput::*text = nullptr;  // FieldKind::Text only
 };
 
-inline constexpr std::array<CaseField, 8> kCaseFields{{
+inline constexpr auto kCaseFields = std::to_array<CaseField>({
     {"naissance", "--naissance", "JJ/MM/AAAA", texts::kBirthDateHelp, FieldKind::Text,
      &CaseInput::birthDate},
     {"examen", "--examen", "JJ/MM/AAAA", texts::kExamDateHelp, FieldKind::Text,
@@ -48,7 +47,7 @@ inline constexpr std::array<CaseField, 8> kCaseFields{{
     {"cn", "--cn", "MM", texts::kNuchalHelp, FieldKind::Text, &CaseInput::nt},
     {"serum", "--serum", "N", texts::kSerumHelp, FieldKind::Text, &CaseInput::serum},
     {"signes", "--signe", "P", texts::kMarkersHelp, FieldKind::Markers},
-}};
+});
 
 // The position of `field` in kCaseFields.
 inline std::size_t fieldIndex(const CaseField& field) {
