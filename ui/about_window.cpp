@@ -37,17 +37,13 @@ void AboutWindow::buildLayout() {
     // Resizable, but the controls keep their places: no layout.
     resize(fromTwips(6000), fromTwips(5520));
 
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(1680, 5040, 2655, 375));
+    command1_ = place(new QPushButton(this), "Command1", twipsRect(1680, 5040, 2655, 375));
     command1_->setFont(windowFont());
     // First in tab order and the default: Enter or Space closes at once.
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twipsRect(120, 120, 5775, 3855));
+    text1_ = place(new QPlainTextEdit(this), "Text1", twipsRect(120, 120, 5775, 3855));
     text1_->setFont(windowFont());
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -59,9 +59,8 @@ void GreetingWindow::buildLayout() {
     makeLabel(this, "Label4", twipsRect(2280, 3480, 2895, 375), texts::kGreetingAddress,
               windowFont(12, true));
 
-    auto* command1 = new QPushButton(toQString(texts::kGreetingOk), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twipsRect(3120, 4080, 1335, 735));
+    auto* command1 = place(new QPushButton(toQString(texts::kGreetingOk), this), "Command1",
+                           twipsRect(3120, 4080, 1335, 735));
     command1->setFont(windowFont());
     command1->setDefault(true);
     command1->setFocus();

@@ -67,13 +67,10 @@ void SplashWindow::buildLayout() {
     setFixedSize(fromTwips(7695), fromTwips(5700));
     setColours(this, kSplashBlue, kWhite);
 
-    auto* image1 = new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(twipsRect(1650, 1560, 4455, 2775));
+    place(new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this), "Image1",
+          twipsRect(1650, 1560, 4455, 2775));
 
-    auto* shape1 = new OutlineShape(this, 5);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(twipsRect(120, 120, 7455, 5415));
+    place(new OutlineShape(this, 5), "Shape1", twipsRect(120, 120, 7455, 5415));
 
     makeLabel(this, "Label1", twipsRect(2520, 480, 2535, 615), texts::kApplicationTitle,
               windowFont(24, true));
