@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "texts/blanks.h"
+
 namespace orvane {
 
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scans [sign] digits [sep digits] [e [sign] digits] from `pos`. Returns the
@@ -191,7 +192,7 @@ double readPlain(std::string_view text, char separator, bool& plain) {
     plain = false;
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && isBlank(*p)) ++p;
+    while (p != end && texts::isBlank(*p)) ++p;
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     // Significant digits count from the first that is not zero. Past 15 the
@@ -213,7 +214,7 @@ double readPlain(std::string_view text, char separator, bool& plain) {
         fraction = readDigits();
         anyDigit = anyDigit || fraction > 0;
     }
-    while (p != end && isBlank(*p)) ++p;
+    while (p != end && texts::isBlank(*p)) ++p;
     // Beyond 22 decimals the power of ten is no longer exact.
     if (p != end || !anyDigit || count > 15 || fraction > 22) return 0.0;
     plain = true;
@@ -230,11 +231,11 @@ std::optional<double> LocaleNumber(std::string_view text, const Locale& locale) 
     const double value = readPlain(text, locale.decimalSeparator, plain);
     if (plain) return value;
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && texts::isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, locale.decimalSeparator);
     if (end == std::string_view::npos) return std::nullopt;
     for (std::size_t i = end; i < text.size(); ++i) {
-        if (!isBlank(text[i])) return std::nullopt;
+        if (!texts::isBlank(text[i])) return std::nullopt;
     }
     return convert(text.substr(begin, end - begin), locale.decimalSeparator);
 }
@@ -245,7 +246,7 @@ bool isNumeric(std::string_view text, const Locale& locale) {
 
 double LeadingNumber(std::string_view text) {
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && texts::isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, '.');
     if (end == std::string_view::npos) return 0.0;
     return convert(text.substr(begin, end - begin), '.').value_or(0.0);
