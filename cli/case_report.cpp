@@ -98,8 +98,8 @@ private:
 
     void ageBlock() {
         startBlock(caption("Frame1"));
-        addResult(FrameId::Frame12, LabelId::LblAge);
-        addResult(FrameId::Frame11, LabelId::LblAgeT);
+        addResult(FrameId::AgeRiskAtGestationalAge, LabelId::LblAge);
+        addResult(FrameId::AgeRiskAtTerm, LabelId::LblAgeT);
     }
 
     void nuchalBlock() {
@@ -108,27 +108,27 @@ private:
         addInput(caption("Label16"), TextBoxId::TxtNC);
         const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
         if (!age.empty()) addRow(std::string(kGestationalAgeTitle), age);
-        if (form_.frame(FrameId::Frame13).visible) {
+        if (form_.frame(FrameId::NuchalDetails).visible) {
             addDetail("Label17", LabelId::LblMedCn);
             addDetail("Label18", LabelId::LblMultMed);
             addDetail("Label10", LabelId::LblRisqRelatif);
             addDetail("Label19", LabelId::LblRapVrai);
         }
-        addResult(FrameId::Frame8, LabelId::LblRCN);
-        addResult(FrameId::Frame7, LabelId::LblRCNT);
+        addResult(FrameId::NuchalRiskAtGestationalAge, LabelId::LblRCN);
+        addResult(FrameId::NuchalRiskAtTerm, LabelId::LblRCNT);
     }
 
     void serumBlock() {
         startBlock(caption("Frame3"));
         addInput(caption("Label3"), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
-        addResult(FrameId::Frame6, LabelId::LblRiskSero);
-        addResult(FrameId::Frame5, LabelId::LblRiskSeroT);
+        addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::LblRiskSero);
+        addResult(FrameId::SerumRiskAtTerm, LabelId::LblRiskSeroT);
     }
 
     void integratedBlock() {
         startBlock(caption("Frame4"));
-        addResult(FrameId::Frame10, LabelId::LblRiskInt);
-        addResult(FrameId::Frame9, LabelId::LblRiskIntT);
+        addResult(FrameId::IntegratedRiskAt15To18Weeks, LabelId::LblRiskInt);
+        addResult(FrameId::IntegratedRiskAtTerm, LabelId::LblRiskIntT);
     }
 
     void markerBlock() {
@@ -140,7 +140,7 @@ private:
         }
         const LabelState& coefficient = form_.label(LabelId::LblCoef);
         if (coefficient.visible && !coefficient.caption.empty()) addRow({}, coefficient.caption);
-        addResult(FrameId::Frame15, LabelId::LblRiskEcho, caption("Label1"));
+        addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho, caption("Label1"));
     }
 
     const CalculatorForm& form_;

@@ -81,7 +81,7 @@ bool CalculatorForm::ageGuard() {
 void CalculatorForm::ageRisk() {
     case_.AgeMat = text(TextBoxId::TxtAgeMat);
     ODDS_AGETERME();
-    setFrameVisible(FrameId::Frame11, true);
+    setFrameVisible(FrameId::AgeRiskAtTerm, true);
     setPictureVisible(PictureId::ImgAge, false);
     setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT));
 
@@ -91,8 +91,8 @@ void CalculatorForm::ageRisk() {
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
         setCaption(LabelId::LblAge, riskCaption(case_.RiskAge));
-        setFrameVisible(FrameId::Frame12, true);
-        setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption());
+        setFrameVisible(FrameId::AgeRiskAtGestationalAge, true);
+        setFrameCaption(FrameId::AgeRiskAtGestationalAge, gestationalAgeFrameCaption());
     } else {
         setCaption(LabelId::LblAge, {});
     }
@@ -107,10 +107,10 @@ void CalculatorForm::serumRisk() {
         case_.RiskSero = text(TextBoxId::TxtRiskSero);
     }
     case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
-    setFrameVisible(FrameId::Frame6, true);
+    setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgSero, false);
     setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero));
-    setFrameVisible(FrameId::Frame5, true);
+    setFrameVisible(FrameId::SerumRiskAtTerm, true);
     setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT));
 }
 
@@ -163,7 +163,7 @@ void CalculatorForm::nuchalRisk() {
 
     const double nc = number(case_.NC, locale_).value_or(0.0);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
-    setFrameVisible(FrameId::Frame13, true);
+    setFrameVisible(FrameId::NuchalDetails, true);
     setPictureVisible(PictureId::ImgCN, false);
     setCaption(LabelId::LblMultMed, NumberText(case_.MultMed.number(), locale_));
 
@@ -177,13 +177,13 @@ void CalculatorForm::nuchalRisk() {
     const double odds = case_.OddsTerme.number();
     const double likelihood = case_.RapVrai.number();
     case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
-    setFrameVisible(FrameId::Frame7, true);
+    setFrameVisible(FrameId::NuchalRiskAtTerm, true);
     setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT));
 
     case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
-    setFrameVisible(FrameId::Frame8, true);
+    setFrameVisible(FrameId::NuchalRiskAtGestationalAge, true);
     setCaption(LabelId::LblRCN, riskCaption(case_.RCN));
-    setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption());
+    setFrameCaption(FrameId::NuchalRiskAtGestationalAge, gestationalAgeFrameCaption());
 }
 
 void CalculatorForm::integratedRisk() {
@@ -197,10 +197,10 @@ void CalculatorForm::integratedRisk() {
     RAP_VRAIS();
     case_.RiskInt = formulas::integratedRisk(*serum, case_.RapVrai.number());
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
-    setFrameVisible(FrameId::Frame10, true);
+    setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgInt, false);
     setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt));
-    setFrameVisible(FrameId::Frame9, true);
+    setFrameVisible(FrameId::IntegratedRiskAtTerm, true);
     setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT));
 }
 

@@ -47,18 +47,19 @@ inline constexpr int kLabelCount = 17;
 inline constexpr int kResultLabelCount = 9;
 constexpr bool isResultLabel(LabelId id) { return static_cast<int>(id) < kResultLabelCount; }
 
-// Frames whose caption or visibility the calculation changes.
+// Frames whose caption or visibility the calculation changes, each named
+// after what it shows; controlName() gives its classic object name.
 enum class FrameId {
-    Frame5,
-    Frame6,
-    Frame7,
-    Frame8,
-    Frame9,
-    Frame10,
-    Frame11,
-    Frame12,
-    Frame13,
-    Frame15
+    SerumRiskAtTerm,              // Frame5
+    SerumRiskAt15To18Weeks,       // Frame6
+    NuchalRiskAtTerm,             // Frame7
+    NuchalRiskAtGestationalAge,   // Frame8
+    IntegratedRiskAtTerm,         // Frame9
+    IntegratedRiskAt15To18Weeks,  // Frame10
+    AgeRiskAtTerm,                // Frame11
+    AgeRiskAtGestationalAge,      // Frame12
+    NuchalDetails,                // Frame13: median, multiple, relative risk, likelihood ratio
+    RiskAfterMorphologyScan,      // Frame15
 };
 inline constexpr int kFrameCount = 10;
 

@@ -14,13 +14,13 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/accessible_texts.h"
+#include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
 #include "ui/focus_scroll_bar.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
-#include "texts/accessible_texts.h"
-#include "texts/marker_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -155,20 +155,22 @@ void CalculatorWindow::buildPatientRow(QWidget* client) {
     makeLabel(client, "Label13", twipsRect(5040, 240, 1335, 255), true);
     textBoxes_[slot(T::TxtDatEcho)] =
         makeTextBox(client, "TxtDatEcho", twipsRect(6480, 240, 1095, 285));
-    check1_ = place(new QCheckBox(client), "Check1", twipsRect(8040, 240, 1575, 375));
-    check1_->setFont(windowFont(8.25, true));
+    historyBox_ = place(new QCheckBox(client), "Check1", twipsRect(8040, 240, 1575, 375));
+    historyBox_->setFont(windowFont(8.25, true));
 }
 
 void CalculatorWindow::buildRiskBlocks(QWidget* client) {
-    QGroupBox* frame16 = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
-    buildAgeBlock(makeFrame(frame16, "Frame1", twipsRect(120, 240, 3855, 975), kBlockCaption));
-    buildSerumBlock(makeFrame(frame16, "Frame3", twipsRect(120, 1200, 3855, 1815), kBlockCaption));
-    buildNuchalBlock(makeFrame(frame16, "Frame2", twipsRect(4080, 240, 5535, 2775), kBlockCaption));
+    QGroupBox* riskBlocks = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
+    buildAgeBlock(makeFrame(riskBlocks, "Frame1", twipsRect(120, 240, 3855, 975), kBlockCaption));
+    buildSerumBlock(
+        makeFrame(riskBlocks, "Frame3", twipsRect(120, 1200, 3855, 1815), kBlockCaption));
+    buildNuchalBlock(
+        makeFrame(riskBlocks, "Frame2", twipsRect(4080, 240, 5535, 2775), kBlockCaption));
     buildIntegratedBlock(
-        makeFrame(frame16, "Frame4", twipsRect(120, 3120, 7095, 975), kBlockCaption));
-    cmdCalcule_ = makeButton(frame16, "CmdCalcule", twipsRect(7320, 3240, 1215, 855),
+        makeFrame(riskBlocks, "Frame4", twipsRect(120, 3120, 7095, 975), kBlockCaption));
+    cmdCalcule_ = makeButton(riskBlocks, "CmdCalcule", twipsRect(7320, 3240, 1215, 855),
                              ":/icons/calcule.svg", true);
-    cmdEfface_ = makeButton(frame16, "CmdEfface", twipsRect(8640, 3240, 975, 855),
+    cmdEfface_ = makeButton(riskBlocks, "CmdEfface", twipsRect(8640, 3240, 975, 855),
                             ":/icons/nouvelle_patiente.svg");
 }
 
@@ -181,9 +183,9 @@ void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRe
 }
 
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
-    addResultFrame(block, FrameId::Frame12, twipsRect(120, 240, 1935, 615), LabelId::LblAge,
-                   twipsRect(240, 240, 1095, 285));
-    addResultFrame(block, FrameId::Frame11, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
+    addResultFrame(block, FrameId::AgeRiskAtGestationalAge, twipsRect(120, 240, 1935, 615),
+                   LabelId::LblAge, twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::AgeRiskAtTerm, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
                    twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgAge)] =
         makePicture(block, "ImgAge", twipsRect(2400, 165, 1335, 750), ":/pictures/age.svg");
@@ -191,13 +193,13 @@ void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
 
 void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
     makeLabel(block, "Label3", twipsRect(720, 240, 2295, 255), true);
-    QLabel* label4 = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
-    label4->setFont(windowFont(9.75));
-    label4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label4->setIndent(2);
-    setColours(label4, kWhite, kBlack);
-    label4->setText(QStringLiteral("1/"));
+    QLabel* serumPrefix = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
+    serumPrefix->setFont(windowFont(9.75));
+    serumPrefix->setFrameStyle(QFrame::Box | QFrame::Plain);
+    serumPrefix->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    serumPrefix->setIndent(2);
+    setColours(serumPrefix, kWhite, kBlack);
+    serumPrefix->setText(QStringLiteral("1/"));
     // The serum box lies over the right part of "1/": the entry reads 1/N.
     QLineEdit* serum = makeTextBox(block, "TxtRiskSero", twipsRect(960, 510, 975, 250));
     serum->setFont(windowFont(9.75));
@@ -205,10 +207,10 @@ void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
     textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
     scrollBars_[slot(ScrollBarId::ScrRSero)] = makeScrollBar(
         block, "ScrRSero", twipsRect(1920, 480, 1095, 330), form_.scrollBar(ScrollBarId::ScrRSero));
-    addResultFrame(block, FrameId::Frame6, twipsRect(240, 960, 1935, 615), LabelId::LblRiskSero,
-                   twipsRect(240, 240, 1095, 285));
-    addResultFrame(block, FrameId::Frame5, twipsRect(2160, 960, 1575, 615), LabelId::LblRiskSeroT,
-                   twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::SerumRiskAt15To18Weeks, twipsRect(240, 960, 1935, 615),
+                   LabelId::LblRiskSero, twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::SerumRiskAtTerm, twipsRect(2160, 960, 1575, 615),
+                   LabelId::LblRiskSeroT, twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgSero)] =
         makePicture(block, "ImgSero", twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
 }
@@ -231,78 +233,78 @@ void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
     gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
     labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
 
-    QGroupBox* frame13 = frames_[slot(FrameId::Frame13)] =
+    QGroupBox* nuchalDetails = frames_[slot(FrameId::NuchalDetails)] =
         makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
-    makeLabel(frame13, "Label17", twipsRect(120, 240, 2055, 255));
+    makeLabel(nuchalDetails, "Label17", twipsRect(120, 240, 2055, 255));
     labels_[slot(LabelId::LblMedCn)] =
-        makeValueLabel(frame13, "LblMedCn", twipsRect(2400, 315, 975, 285), kValueBlue);
-    QLabel* label5 = makeLabel(frame13, "Label5", twipsRect(120, 460, 2055, 255), false,
-                               Qt::AlignHCenter | Qt::AlignTop);
-    QPalette red = label5->palette();
+        makeValueLabel(nuchalDetails, "LblMedCn", twipsRect(2400, 315, 975, 285), kValueBlue);
+    QLabel* expectedNuchal = makeLabel(nuchalDetails, "Label5", twipsRect(120, 460, 2055, 255),
+                                       false, Qt::AlignHCenter | Qt::AlignTop);
+    QPalette red = expectedNuchal->palette();
     red.setColor(QPalette::WindowText, toQColor(kRed));
-    label5->setPalette(red);
-    makeLabel(frame13, "Label18", twipsRect(120, 720, 2175, 255));
+    expectedNuchal->setPalette(red);
+    makeLabel(nuchalDetails, "Label18", twipsRect(120, 720, 2175, 255));
     labels_[slot(LabelId::LblMultMed)] =
-        makeValueLabel(frame13, "LblMultMed", twipsRect(2400, 720, 975, 285), kValueBlue);
-    makeLabel(frame13, "Label10", twipsRect(120, 1080, 1335, 255));
-    labels_[slot(LabelId::LblRisqRelatif)] =
-        makeValueLabel(frame13, "LblRisqRelatif", twipsRect(2400, 1080, 975, 285), kValueBlue);
-    makeLabel(frame13, "Label19", twipsRect(120, 1440, 2055, 255));
+        makeValueLabel(nuchalDetails, "LblMultMed", twipsRect(2400, 720, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, "Label10", twipsRect(120, 1080, 1335, 255));
+    labels_[slot(LabelId::LblRisqRelatif)] = makeValueLabel(
+        nuchalDetails, "LblRisqRelatif", twipsRect(2400, 1080, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, "Label19", twipsRect(120, 1440, 2055, 255));
     labels_[slot(LabelId::LblRapVrai)] =
-        makeValueLabel(frame13, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
+        makeValueLabel(nuchalDetails, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
 
-    addResultFrame(block, FrameId::Frame8, twipsRect(3720, 840, 1695, 735), LabelId::LblRCN,
-                   twipsRect(120, 300, 1095, 285));
-    addResultFrame(block, FrameId::Frame7, twipsRect(3720, 1920, 1695, 735), LabelId::LblRCNT,
-                   twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::NuchalRiskAtGestationalAge, twipsRect(3720, 840, 1695, 735),
+                   LabelId::LblRCN, twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::NuchalRiskAtTerm, twipsRect(3720, 1920, 1695, 735),
+                   LabelId::LblRCNT, twipsRect(120, 300, 1095, 285));
     pictures_[slot(PictureId::ImgCN)] =
         makePicture(block, "ImgCN", twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
 }
 
 void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
-    addResultFrame(block, FrameId::Frame10, twipsRect(120, 240, 3375, 615), LabelId::LblRiskInt,
-                   twipsRect(1440, 240, 1095, 285), 9.75);
-    addResultFrame(block, FrameId::Frame9, twipsRect(4080, 240, 2295, 615), LabelId::LblRiskIntT,
-                   twipsRect(720, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::IntegratedRiskAt15To18Weeks, twipsRect(120, 240, 3375, 615),
+                   LabelId::LblRiskInt, twipsRect(1440, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::IntegratedRiskAtTerm, twipsRect(4080, 240, 2295, 615),
+                   LabelId::LblRiskIntT, twipsRect(720, 240, 1095, 285), 9.75);
     pictures_[slot(PictureId::ImgInt)] =
         makePicture(block, "ImgInt", twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
 }
 
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
-    QGroupBox* frame14 =
+    QGroupBox* markerBlock =
         makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
-    list1_ = place(new MarkerList(frame14), "List1", twipsRect(120, 240, 3135, 960));
-    list1_->setFont(windowFont());
-    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    markerList_ = place(new MarkerList(markerBlock), "List1", twipsRect(120, 240, 3135, 960));
+    markerList_->setFont(windowFont());
+    markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
     for (const texts::MarkerTexts& marker : texts::kMarkerTexts) {
-        auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
+        auto* item = new QListWidgetItem(toQString(marker.listText), markerList_);
         // Two names are wider than the list: the whole name shows on hover.
         item->setToolTip(item->text());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     labels_[slot(LabelId::LblCoef)] =
-        makeValueLabel(frame14, "LblCoef", twipsRect(120, 1200, 3015, 225), kValueBlue,
+        makeValueLabel(markerBlock, "LblCoef", twipsRect(120, 1200, 3015, 225), kValueBlue,
                        Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* signes = makeLabel(frame14, "LblSignes", twipsRect(3480, 240, 3975, 615), false,
+    QLabel* signes = makeLabel(markerBlock, "LblSignes", twipsRect(3480, 240, 3975, 615), false,
                                Qt::AlignHCenter | Qt::AlignTop);
     signes->setWordWrap(true);  // an explanation runs over two or three lines
     labels_[slot(LabelId::LblSignes)] = signes;
     pictures_[slot(PictureId::ImgEchoMorph)] = makePicture(
-        frame14, "ImgEchoMorph", twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
-    QGroupBox* frame15 = frames_[slot(FrameId::Frame15)] =
-        makeFrame(frame14, "Frame15", twipsRect(3480, 870, 3975, 495), Rgb{});
-    makeLabel(frame15, "Label1", twipsRect(120, 200, 1695, 255), false,
+        markerBlock, "ImgEchoMorph", twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
+    QGroupBox* riskAfterScan = frames_[slot(FrameId::RiskAfterMorphologyScan)] =
+        makeFrame(markerBlock, "Frame15", twipsRect(3480, 870, 3975, 495), Rgb{});
+    makeLabel(riskAfterScan, "Label1", twipsRect(120, 200, 1695, 255), false,
               Qt::AlignHCenter | Qt::AlignTop);
     labels_[slot(LabelId::LblRiskEcho)] =
-        makeResultLabel(frame15, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
-    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::Frame15;
+        makeResultLabel(riskAfterScan, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
+    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::RiskAfterMorphologyScan;
 
     QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
     makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
-    command1_ =
+    quitButton_ =
         makeButton(client, "Command1", twipsRect(7750, 5640, 2055, 855), ":/icons/quitter.svg");
 }
 
@@ -315,7 +317,7 @@ void CalculatorWindow::buildMenus() {
         return action;
     };
     imprimer_ = add("Imprimer");
-    entete_ = add("Entete");
+    options_ = add("Entete");
     aide_ = add("Aide");
     apropos_ = add("Apropos");
 }
@@ -327,10 +329,10 @@ void CalculatorWindow::setFocusOrder() {
     const std::array<QWidget*, 15> order{box(T::TxtDateNaiss),
                                          box(T::TxtDatEcho),
                                          box(T::TxtAgeMat),
-                                         command1_,
+                                         quitButton_,
                                          bar(ScrollBarId::ScrAgeMat),
-                                         check1_,
-                                         list1_,
+                                         historyBox_,
+                                         markerList_,
                                          bar(ScrollBarId::ScrRSero),
                                          box(T::TxtRiskSero),
                                          bar(ScrollBarId::ScrCN),

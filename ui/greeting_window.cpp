@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QSvgWidget>
 
-#include "ui/screen_centre.h"
 #include "texts/captions.h"
 #include "texts/startup_texts.h"
+#include "ui/screen_centre.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -64,13 +64,13 @@ void GreetingWindow::buildLayout() {
     makeLabel(this, "Label4", twipsRect(2280, 3480, 2895, 375), texts::kGreetingAddress,
               windowFont(12, true));
 
-    auto* command1 = new QPushButton(toQString(texts::kGreetingOk), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twipsRect(3120, 4080, 1335, 735));
-    command1->setFont(windowFont());
-    command1->setDefault(true);
-    command1->setFocus();
-    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    auto* okButton = new QPushButton(toQString(texts::kGreetingOk), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(twipsRect(3120, 4080, 1335, 735));
+    okButton->setFont(windowFont());
+    okButton->setDefault(true);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void GreetingWindow::showEvent(QShowEvent* event) {

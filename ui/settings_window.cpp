@@ -8,10 +8,10 @@
 #include <QSignalBlocker>
 #include <limits>
 
+#include "texts/settings_texts.h"
 #include "ui/frame_box.h"
 #include "ui/message_box.h"
 #include "ui/screen_centre.h"
-#include "texts/settings_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -169,7 +169,7 @@ void SettingsWindow::connectEvents() {
     };
     connect(button("Enregistre"), &QPushButton::clicked, this, &SettingsWindow::Enregistre_Click);
     connect(button("Quitte"), &QPushButton::clicked, this, &SettingsWindow::close);
-    connect(button("Annuler"), &QPushButton::clicked, this, &SettingsWindow::Annuler_Click);
+    connect(button("Annuler"), &QPushButton::clicked, this, &SettingsWindow::clearLetterHead);
 }
 
 void SettingsWindow::open() {
@@ -200,8 +200,8 @@ void SettingsWindow::Enregistre_Click() {
     if (result.field) controls_[static_cast<std::size_t>(*result.field)]->setFocus();
 }
 
-void SettingsWindow::Annuler_Click() {
-    session_->Annuler_Click();
+void SettingsWindow::clearLetterHead() {
+    session_->clearLetterHead();
     render();
 }
 

@@ -47,7 +47,7 @@ private:
     void connectEvents();
     void render();
     void Enregistre_Click();
-    void Annuler_Click();
+    void clearLetterHead();
 
     std::shared_ptr<SettingsSession> session_;
     // The box of each field in file order; for Combo1 and Combo2, their editor.

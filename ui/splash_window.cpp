@@ -6,9 +6,9 @@
 #include <QSvgWidget>
 #include <QTimer>
 
-#include "ui/screen_centre.h"
 #include "texts/captions.h"
 #include "texts/startup_texts.h"
+#include "ui/screen_centre.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -60,25 +60,25 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay)
     setWindowTitle(toQString(texts::kApplicationTitle));
     buildLayout();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(delay);
-    connect(timer1_, &QTimer::timeout, this, &SplashWindow::handOverDue);
-    timer1_->start();
+    handOverTimer_ = new QTimer(this);
+    handOverTimer_->setObjectName(QStringLiteral("Timer1"));
+    handOverTimer_->setSingleShot(true);
+    handOverTimer_->setInterval(delay);
+    connect(handOverTimer_, &QTimer::timeout, this, &SplashWindow::handOverDue);
+    handOverTimer_->start();
 }
 
 void SplashWindow::buildLayout() {
     setFixedSize(fromTwips(7695), fromTwips(5700));
     setColours(this, kSplashBlue, kWhite);
 
-    auto* image1 = new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(twipsRect(1650, 1560, 4455, 2775));
+    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(twipsRect(1650, 1560, 4455, 2775));
 
-    auto* shape1 = new OutlineShape(this, 5);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(twipsRect(120, 120, 7455, 5415));
+    auto* outline = new OutlineShape(this, 5);
+    outline->setObjectName(QStringLiteral("Shape1"));
+    outline->setGeometry(twipsRect(120, 120, 7455, 5415));
 
     makeLabel(this, "Label1", twipsRect(2520, 480, 2535, 615), texts::kApplicationTitle,
               windowFont(24, true));
@@ -99,8 +99,8 @@ void SplashWindow::closeEvent(QCloseEvent* event) {
     // The splash has no close box, but a window manager may still close it
     // (Alt+F4): the practitioner then wants the calculator now, and the
     // timer that would have brought it dies with the window.
-    if (timer1_->isActive()) {
-        timer1_->stop();
+    if (handOverTimer_->isActive()) {
+        handOverTimer_->stop();
         emit handOverDue();
     }
     event->accept();

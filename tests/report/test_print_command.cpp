@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "dialog_script.h"
-#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
+#include "printed_case.h"
 #include "settings/options_file.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"
@@ -39,7 +39,7 @@ private:
         form_->setText(TextBoxId::TxtNC, "1,5");
         form_->setText(TextBoxId::TxtRiskSero, "250");
         form_->CmdCalcule_Click();
-        form_->List1_ItemCheck(2, true);
+        form_->checkMarker(2, true);
     }
 
     void saveOptions(PractitionerSettings record) {

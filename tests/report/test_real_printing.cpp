@@ -20,9 +20,9 @@
 #include <utility>
 
 #include "dialog_script.h"
-#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
+#include "printed_case.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"
 
@@ -209,7 +209,7 @@ private:
         form.setText(TextBoxId::TxtNC, "1,5");
         form.setText(TextBoxId::TxtRiskSero, "250");
         form.CmdCalcule_Click();
-        form.List1_ItemCheck(2, true);
+        form.checkMarker(2, true);
         ui::runPrintCommand(&window, form, settings);
         return script.opened;
     }
