@@ -39,7 +39,9 @@ std::string shown(std::string_view caption) {
     return text;
 }
 
-std::string caption(std::string_view control) { return shown(texts::calculatorCaption(control)); }
+std::string caption(texts::CalculatorCaption control) {
+    return shown(texts::calculatorCaption(control));
+}
 
 // Columns on a terminal: UTF-8 continuation bytes take no room.
 std::size_t displayWidth(std::string_view text) {
@@ -47,6 +49,8 @@ std::size_t displayWidth(std::string_view text) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
+
+using C = texts::CalculatorCaption;
 
 class ReportBuilder {
 public:
@@ -83,56 +87,56 @@ private:
         addRow(std::move(title), label.caption, label.back == kHighRiskBack);
     }
 
-    void addDetail(std::string_view captionControl, LabelId id) {
+    void addDetail(texts::CalculatorCaption title, LabelId id) {
         const std::string& value = form_.label(id).caption;
-        if (!value.empty()) addRow(caption(captionControl), value);
+        if (!value.empty()) addRow(caption(title), value);
     }
 
     void patientBlock() {
         startBlock(std::string(texts::kCalculatorTitle));
-        addInput(caption("Label12"), TextBoxId::TxtDateNaiss);
-        addInput(caption("Label11"), TextBoxId::TxtAgeMat);
-        addInput(caption("Label13"), TextBoxId::TxtDatEcho);
-        addRow(caption("Check1"), std::string(form_.historyChecked() ? kYes : kNo));
+        addInput(caption(C::BirthDate), TextBoxId::TxtDateNaiss);
+        addInput(caption(C::MotherAge), TextBoxId::TxtAgeMat);
+        addInput(caption(C::Today), TextBoxId::TxtDatEcho);
+        addRow(caption(C::HistoryBox), std::string(form_.historyChecked() ? kYes : kNo));
     }
 
     void ageBlock() {
-        startBlock(caption("Frame1"));
+        startBlock(caption(C::AgeBlock));
         addResult(FrameId::AgeRiskAtGestationalAge, LabelId::LblAge);
         addResult(FrameId::AgeRiskAtTerm, LabelId::LblAgeT);
     }
 
     void nuchalBlock() {
-        startBlock(caption("Frame2"));
-        addInput(caption("Label14"), TextBoxId::TxtLCC);
-        addInput(caption("Label16"), TextBoxId::TxtNC);
+        startBlock(caption(C::NuchalBlock));
+        addInput(caption(C::Lcc), TextBoxId::TxtLCC);
+        addInput(caption(C::Nuchal), TextBoxId::TxtNC);
         const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
         if (!age.empty()) addRow(std::string(kGestationalAgeTitle), age);
         if (form_.frame(FrameId::NuchalDetails).visible) {
-            addDetail("Label17", LabelId::LblMedCn);
-            addDetail("Label18", LabelId::LblMultMed);
-            addDetail("Label10", LabelId::LblRisqRelatif);
-            addDetail("Label19", LabelId::LblRapVrai);
+            addDetail(C::NuchalMedian, LabelId::LblMedCn);
+            addDetail(C::MultipleOfMedian, LabelId::LblMultMed);
+            addDetail(C::RelativeRisk, LabelId::LblRisqRelatif);
+            addDetail(C::LikelihoodRatio, LabelId::LblRapVrai);
         }
         addResult(FrameId::NuchalRiskAtGestationalAge, LabelId::LblRCN);
         addResult(FrameId::NuchalRiskAtTerm, LabelId::LblRCNT);
     }
 
     void serumBlock() {
-        startBlock(caption("Frame3"));
-        addInput(caption("Label3"), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
+        startBlock(caption(C::SerumBlock));
+        addInput(caption(C::GivenSerumRisk), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
         addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::LblRiskSero);
         addResult(FrameId::SerumRiskAtTerm, LabelId::LblRiskSeroT);
     }
 
     void integratedBlock() {
-        startBlock(caption("Frame4"));
+        startBlock(caption(C::IntegratedBlock));
         addResult(FrameId::IntegratedRiskAt15To18Weeks, LabelId::LblRiskInt);
         addResult(FrameId::IntegratedRiskAtTerm, LabelId::LblRiskIntT);
     }
 
     void markerBlock() {
-        startBlock(caption("Frame14"));
+        startBlock(caption(C::MorphologyScanBlock));
         for (int position = 0; position < kMarkerCount; ++position) {
             if (!form_.markerChecked(position)) continue;
             const auto& marker = texts::kMarkerTexts[static_cast<std::size_t>(position)];
@@ -140,7 +144,8 @@ private:
         }
         const LabelState& coefficient = form_.label(LabelId::LblCoef);
         if (coefficient.visible && !coefficient.caption.empty()) addRow({}, coefficient.caption);
-        addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho, caption("Label1"));
+        addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho,
+                  caption(C::RiskAfterMorphologyScan));
     }
 
     const CalculatorForm& form_;

@@ -8,22 +8,13 @@
 
 #include "model/calculator_form.h"
 #include "model/formulas.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "texts/captions.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr double kMaximumAge = 50;           // 50 itself is accepted
-constexpr double kGestationalAgeLimit = 41;  // weeks.days
-constexpr double kLccLowerExclusive = 44;    // the message speaks of 45 to 84 mm
-constexpr double kLccUpperExclusive = 86;
-// A laboratory's serum risk 1/N is a probability: N is at least 1. Above
-// 1e12 no laboratory reports, and every N derived from it (at term, the
-// integrated risks) would no longer be a whole number written in full.
-constexpr double kLowestSerumN = 1;
-constexpr double kHighestSerumN = 1e12;
 
 std::optional<double> number(const CaseValue& field, const Locale& locale) {
     return field.value(locale);
@@ -50,7 +41,7 @@ std::string CalculatorForm::gestationalAgeFrameCaption() const {
 
 std::optional<double> CalculatorForm::serumInput() const {
     const std::optional<double> s = LocaleNumber(text(TextBoxId::TxtRiskSero), locale_);
-    if (!s || *s < kLowestSerumN || *s > kHighestSerumN) return std::nullopt;
+    if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return std::nullopt;
     return s;
 }
 
@@ -71,7 +62,7 @@ bool CalculatorForm::ageGuard() {
         showMessage(Message::MSG_AGE_ABSENT);
         return false;
     }
-    if (*age > kMaximumAge) {
+    if (*age > limits::kMaximumAge) {
         showMessage(Message::MSG_AGE_MAX);
         return false;
     }
@@ -86,7 +77,7 @@ void CalculatorForm::ageRisk() {
     setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT));
 
     const std::optional<double> ga = number(case_.AgeGesta, locale_);
-    if (ga && *ga < kGestationalAgeLimit) {
+    if (ga && *ga < limits::kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
@@ -116,7 +107,8 @@ void CalculatorForm::serumRisk() {
 
 std::optional<double> CalculatorForm::nuchalLcc() const {
     const std::optional<double> lcc = LocaleNumber(text(TextBoxId::TxtLCC), locale_);
-    if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) return std::nullopt;
+    if (!lcc || !(*lcc > limits::kLccLowerExclusive && *lcc < limits::kLccUpperExclusive))
+        return std::nullopt;
     // The risk at the gestational age needs one: a length in range whose
     // text could not be dated (its leading number is beyond what the
     // dating counts) is refused like a length out of range, never computed

@@ -3,18 +3,11 @@
 #include <utility>
 
 #include "model/formulas.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "texts/captions.h"
 
 namespace orvane {
-
-namespace {
-
-// The high-risk limit of the colour rule: N <= 200 is high, 200 included.
-// It is fixed and does not follow the amniocentesis threshold of the letter.
-constexpr double kHighRiskLimit = 200;
-
-}  // namespace
 
 CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFunction today)
     : locale_(locale), messages_(messages), today_(std::move(today)) {
@@ -22,13 +15,13 @@ CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFuncti
 }
 
 void CalculatorForm::reload() {
-    // The frames whose captions are fixed take them at load; Frame8 and
-    // Frame12 have none until a calculation gives them one.
+    // The frames whose captions are fixed take them at load; the two
+    // gestational-age frames have none until a calculation gives them one.
     static const std::array<FrameState, kFrameCount> kLoadedFrames = [] {
         std::array<FrameState, kFrameCount> frames;
         for (int i = 0; i < kFrameCount; ++i) {
             const auto id = static_cast<FrameId>(i);
-            frames[index(id)].caption = std::string(texts::calculatorCaption(controlName(id)));
+            frames[index(id)].caption = std::string(loadedCaption(id));
         }
         return frames;
     }();
@@ -37,7 +30,7 @@ void CalculatorForm::reload() {
     for (std::string& text : texts_) text.clear();
     for (LabelState& label : labels_) label = LabelState{};
     frames_ = kLoadedFrames;  // copied into the strings already there: no allocation
-    scrollBars_ = {{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}};
+    scrollBars_ = {limits::kAgeBar, limits::kLccBar, limits::kNuchalBar, limits::kSerumBar};
     historyBox_ = 0;
     markers_ = {};
     listIndex_ = -1;
@@ -171,7 +164,7 @@ void CalculatorForm::applyColourRule(LabelId id) {
     // The stored value is tested, not the rounded caption: a serum typed as
     // 199,5 shows 1/200 in red, one typed as 200,5 shows 1/200 in the normal style.
     const std::optional<double> n = field->value(locale_);
-    bool high = n && *n <= kHighRiskLimit;
+    bool high = n && *n <= limits::kHighRiskLimit;
     // The risk after the scan is flagged only while the age risk at term is shown.
     if (id == LabelId::LblRiskEcho) high = high && frame(FrameId::AgeRiskAtTerm).visible;
     LabelState& label = labels_[index(id)];

@@ -78,14 +78,6 @@ public:
     // New patient: unchecks the markers one by one, then EFFACE.
     void CmdEfface_Click();
 
-    // ---- Operations of the window ----
-
-    void RAP_VRAIS();
-    void ODDS_AGETERME();
-    void RISK_RELATIF();
-    void EFFACE();
-    void CALCULE_ECHO();
-
     // ---- State ----
 
     const Locale& locale() const { return locale_; }
@@ -123,6 +115,13 @@ private:
     void setNormalStyle(LabelId id);
     void ageFromBirthDate();
     void datingFromLcc();
+
+    // Operations of the window, run only by its own events.
+    void RAP_VRAIS();
+    void ODDS_AGETERME();
+    void RISK_RELATIF();
+    void EFFACE();
+    void CALCULE_ECHO();
 
     // The calculation sequence, in steps.
     bool ageGuard();

@@ -40,8 +40,9 @@ enum class SettingsField {
     Telephone,
     RisqueLim,
 };
-inline constexpr int kSettingsFieldCount = 11;
-inline constexpr int kHeaderFieldCount = 10;
+inline constexpr int kSettingsFieldCount = static_cast<int>(SettingsField::RisqueLim) + 1;
+// The letter head is every field before the threshold.
+inline constexpr int kHeaderFieldCount = static_cast<int>(SettingsField::RisqueLim);
 
 inline constexpr std::array<std::string PractitionerSettings::*, kSettingsFieldCount>
     kSettingsFields{

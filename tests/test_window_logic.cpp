@@ -78,14 +78,16 @@ TEST_F(FormTest, NewPatientLeavesABlankWindowAndTheScrollBarsWhereTheyWere) {
 }
 
 TEST_F(FormTest, NewPatientUnchecksEachMarkerBeforeTheReset) {
+    // With no marker checked, a new patient is the reset alone, which keeps
+    // the stored risk after the scan...
+    calculate("38", "60", "1,5", "250");
+    form.CmdEfface_Click();
+    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
+    // ...so with a marker checked, the stored risk loses the marker only
+    // because unchecking it first recomputes it.
     calculate("38", "60", "1,5", "250");
     form.checkMarker(2, true);
     ASSERT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    // The reset alone keeps the stored risk after the scan...
-    form.EFFACE();
-    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    // ...unchecking the marker first recomputes it without the marker.
-    calculate("38", "60", "1,5", "250");
     form.CmdEfface_Click();
     EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
     EXPECT_FALSE(form.markerChecked(2));

@@ -5,17 +5,41 @@
 #include <string_view>
 #include <system_error>
 
-#include "texts/captions.h"
-
 namespace orvane::texts {
 
 inline constexpr std::string_view kSettingsTitle = "En tête et seuil pour l'amniocentèse";
 
-// The captions of the settings window Form5, by control name.
-std::span<const ControlCaption> settingsCaptions();
+// The controls of the settings window Form5 that show a caption.
+enum class SettingsCaption {
+    Window,           // Form5
+    Civility,         // Label1
+    Name,             // Label3
+    FirstName,        // Label2
+    Speciality,       // Label4
+    Institution,      // Label5
+    Address1,         // Label6
+    Address2,         // Label7
+    Town,             // Label8
+    Department,       // Label9
+    Telephone,        // Label10
+    ThresholdFrame,   // Frame1
+    ThresholdPrefix,  // Label11, the "1/" before the threshold
+    QuitButton,       // Quitte
+    ClearButton,      // Annuler, which empties the letter head
+    SaveButton,       // Enregistre, the last
+};
+inline constexpr int kSettingsCaptionCount = static_cast<int>(SettingsCaption::SaveButton) + 1;
 
-// The caption of one control in settingsCaptions(); empty when it has none.
-std::string_view settingsCaption(std::string_view control);
+struct SettingsControlCaption {
+    SettingsCaption id;
+    std::string_view control;  // the control's classic name, also its Qt object name
+    std::string_view caption;
+};
+
+// Every caption of the settings window, in the order of SettingsCaption.
+std::span<const SettingsControlCaption> settingsCaptions();
+
+const SettingsControlCaption& settingsCaption(SettingsCaption id);
 
 // The name the practitioner sees for each settings field, in file order:
 // the label beside its box, and the frame's caption for the threshold,
