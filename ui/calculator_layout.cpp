@@ -326,21 +326,23 @@ void CalculatorWindow::setFocusOrder() {
     using T = TextBoxId;
     const auto box = [this](T id) { return textBoxes_[slot(id)]; };
     const auto bar = [this](ScrollBarId id) { return scrollBars_[slot(id)]; };
-    const std::array<QWidget*, 15> order{box(T::TxtDateNaiss),
-                                         box(T::TxtDatEcho),
-                                         box(T::TxtAgeMat),
-                                         quitButton_,
-                                         bar(ScrollBarId::ScrAgeMat),
-                                         historyBox_,
-                                         markerList_,
-                                         bar(ScrollBarId::ScrRSero),
-                                         box(T::TxtRiskSero),
-                                         bar(ScrollBarId::ScrCN),
-                                         bar(ScrollBarId::ScrLCC),
-                                         box(T::TxtNC),
-                                         box(T::TxtLCC),
-                                         cmdEfface_,
-                                         cmdCalcule_};
+    const auto order = std::to_array<QWidget*>({
+        box(T::TxtDateNaiss),
+        box(T::TxtDatEcho),
+        box(T::TxtAgeMat),
+        quitButton_,
+        bar(ScrollBarId::ScrAgeMat),
+        historyBox_,
+        markerList_,
+        bar(ScrollBarId::ScrRSero),
+        box(T::TxtRiskSero),
+        bar(ScrollBarId::ScrCN),
+        bar(ScrollBarId::ScrLCC),
+        box(T::TxtNC),
+        box(T::TxtLCC),
+        cmdEfface_,
+        cmdCalcule_,
+    });
     // The bars take the focus first: Qt ignores a tab order that names a
     // widget which cannot take it.
     for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
