@@ -21,24 +21,25 @@ constexpr std::array<std::string_view, kLabelCount> kLabelNames{
     "LblRiskInt", "LblRiskIntT", "LblRiskEcho", "LblMedCn",  "LblMultMed",  "LblRisqRelatif",
     "LblRapVrai", "LblAgeGesta", "LblCoef",     "LblSignes", "LblRGlobal"};
 
-// A frame's classic name and the caption it takes when the window loads;
-// the gestational-age frames get theirs from the calculation.
+// A frame either takes a caption when the window loads, and is named in
+// the table of those captions, or has none until a calculation writes one
+// (the gestational-age frames) or never (the details), and is named here.
 struct FrameControl {
-    std::string_view name;
     std::optional<CalculatorCaption> loaded;
+    std::string_view name;
 };
 
 constexpr std::array<FrameControl, kFrameCount> kFrames{{
-    {"Frame5", CalculatorCaption::SerumRiskAtTerm},
-    {"Frame6", CalculatorCaption::SerumRiskAt15To18Weeks},
-    {"Frame7", CalculatorCaption::NuchalRiskAtTerm},
-    {"Frame8", std::nullopt},
-    {"Frame9", CalculatorCaption::IntegratedRiskAtTerm},
-    {"Frame10", CalculatorCaption::IntegratedRiskAt15To18Weeks},
-    {"Frame11", CalculatorCaption::AgeRiskAtTerm},
-    {"Frame12", std::nullopt},
-    {"Frame13", std::nullopt},
-    {"Frame15", CalculatorCaption::RiskAfterMorphologyScanFrame},
+    {CalculatorCaption::SerumRiskAtTerm, {}},
+    {CalculatorCaption::SerumRiskAt15To18Weeks, {}},
+    {CalculatorCaption::NuchalRiskAtTerm, {}},
+    {std::nullopt, "Frame8"},
+    {CalculatorCaption::IntegratedRiskAtTerm, {}},
+    {CalculatorCaption::IntegratedRiskAt15To18Weeks, {}},
+    {CalculatorCaption::AgeRiskAtTerm, {}},
+    {std::nullopt, "Frame12"},
+    {std::nullopt, "Frame13"},
+    {CalculatorCaption::RiskAfterMorphologyScanFrame, {}},
 }};
 
 constexpr std::array<std::string_view, kPictureCount> kPictureNames{"ImgAge", "ImgSero", "ImgCN",
@@ -57,7 +58,7 @@ constexpr bool allNamed(const std::array<std::string_view, N>& names) {
 
 constexpr bool allFramesNamed() {
     for (const FrameControl& frame : kFrames) {
-        if (frame.name.empty()) return false;
+        if (frame.loaded.has_value() == !frame.name.empty()) return false;
     }
     return true;
 }
@@ -74,7 +75,10 @@ const auto& entry(const Table& table, Id id) {
 
 std::string_view controlName(TextBoxId id) { return entry(kTextBoxNames, id); }
 std::string_view controlName(LabelId id) { return entry(kLabelNames, id); }
-std::string_view controlName(FrameId id) { return entry(kFrames, id).name; }
+std::string_view controlName(FrameId id) {
+    const FrameControl& frame = entry(kFrames, id);
+    return frame.loaded ? texts::calculatorControlName(*frame.loaded) : frame.name;
+}
 std::string_view controlName(PictureId id) { return entry(kPictureNames, id); }
 std::string_view controlName(ScrollBarId id) { return entry(kScrollBarNames, id); }
 

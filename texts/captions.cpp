@@ -69,4 +69,8 @@ std::string_view calculatorCaption(CalculatorCaption id) {
     return kCaptions[static_cast<std::size_t>(id)].caption;
 }
 
+std::string_view calculatorControlName(CalculatorCaption id) {
+    return kCaptions[static_cast<std::size_t>(id)].control;
+}
+
 }  // namespace orvane::texts

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "texts/accessible_texts.h"
+#include "texts/captions.h"
 #include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
@@ -117,10 +118,17 @@ QToolButton* makeButton(QWidget* parent, std::string_view name, const QRect& geo
     return button;
 }
 
+// The name of a control that takes a caption at load: the table of the
+// captions names it.
+std::string_view nameOf(texts::CalculatorCaption control) {
+    return texts::calculatorControlName(control);
+}
+
 }  // namespace
 
 void CalculatorWindow::buildLayout() {
-    setObjectName(QStringLiteral("Form12"));
+    using C = texts::CalculatorCaption;
+    setObjectName(toQString(nameOf(C::Window)));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     setFont(windowFont());
     QPalette palette = this->palette();
@@ -142,36 +150,40 @@ void CalculatorWindow::buildLayout() {
 }
 
 void CalculatorWindow::buildPatientRow(QWidget* client) {
+    using C = texts::CalculatorCaption;
     using T = TextBoxId;
-    makeLabel(client, "Label12", twipsRect(120, 240, 1815, 255), true);
+    makeLabel(client, nameOf(C::BirthDate), twipsRect(120, 240, 1815, 255), true);
     textBoxes_[slot(T::TxtDateNaiss)] =
-        makeTextBox(client, "TxtDateNaiss", twipsRect(1800, 240, 1095, 285));
-    makeLabel(client, "Label11", twipsRect(3120, 240, 615, 255));
+        makeTextBox(client, controlName(T::TxtDateNaiss), twipsRect(1800, 240, 1095, 285));
+    makeLabel(client, nameOf(C::MotherAge), twipsRect(3120, 240, 615, 255));
     textBoxes_[slot(T::TxtAgeMat)] =
-        makeTextBox(client, "TxtAgeMat", twipsRect(3840, 240, 495, 285), true, true);
+        makeTextBox(client, controlName(T::TxtAgeMat), twipsRect(3840, 240, 495, 285), true, true);
     scrollBars_[slot(ScrollBarId::ScrAgeMat)] =
-        makeScrollBar(client, "ScrAgeMat", twipsRect(4320, 240, 495, 285),
+        makeScrollBar(client, controlName(ScrollBarId::ScrAgeMat), twipsRect(4320, 240, 495, 285),
                       form_.scrollBar(ScrollBarId::ScrAgeMat));
-    makeLabel(client, "Label13", twipsRect(5040, 240, 1335, 255), true);
+    makeLabel(client, nameOf(C::Today), twipsRect(5040, 240, 1335, 255), true);
     textBoxes_[slot(T::TxtDatEcho)] =
-        makeTextBox(client, "TxtDatEcho", twipsRect(6480, 240, 1095, 285));
-    historyBox_ = place(new QCheckBox(client), "Check1", twipsRect(8040, 240, 1575, 375));
+        makeTextBox(client, controlName(T::TxtDatEcho), twipsRect(6480, 240, 1095, 285));
+    historyBox_ =
+        place(new QCheckBox(client), nameOf(C::HistoryBox), twipsRect(8040, 240, 1575, 375));
     historyBox_->setFont(windowFont(8.25, true));
 }
 
 void CalculatorWindow::buildRiskBlocks(QWidget* client) {
+    using C = texts::CalculatorCaption;
     QGroupBox* riskBlocks = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
-    buildAgeBlock(makeFrame(riskBlocks, "Frame1", twipsRect(120, 240, 3855, 975), kBlockCaption));
-    buildSerumBlock(
-        makeFrame(riskBlocks, "Frame3", twipsRect(120, 1200, 3855, 1815), kBlockCaption));
-    buildNuchalBlock(
-        makeFrame(riskBlocks, "Frame2", twipsRect(4080, 240, 5535, 2775), kBlockCaption));
-    buildIntegratedBlock(
-        makeFrame(riskBlocks, "Frame4", twipsRect(120, 3120, 7095, 975), kBlockCaption));
-    cmdCalcule_ = makeButton(riskBlocks, "CmdCalcule", twipsRect(7320, 3240, 1215, 855),
-                             ":/icons/calcule.svg", true);
-    cmdEfface_ = makeButton(riskBlocks, "CmdEfface", twipsRect(8640, 3240, 975, 855),
-                            ":/icons/nouvelle_patiente.svg");
+    buildAgeBlock(
+        makeFrame(riskBlocks, nameOf(C::AgeBlock), twipsRect(120, 240, 3855, 975), kBlockCaption));
+    buildSerumBlock(makeFrame(riskBlocks, nameOf(C::SerumBlock), twipsRect(120, 1200, 3855, 1815),
+                              kBlockCaption));
+    buildNuchalBlock(makeFrame(riskBlocks, nameOf(C::NuchalBlock), twipsRect(4080, 240, 5535, 2775),
+                               kBlockCaption));
+    buildIntegratedBlock(makeFrame(riskBlocks, nameOf(C::IntegratedBlock),
+                                   twipsRect(120, 3120, 7095, 975), kBlockCaption));
+    cmdCalcule_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
+                             twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
+    cmdEfface_ = makeButton(riskBlocks, nameOf(C::NewPatientButton),
+                            twipsRect(8640, 3240, 975, 855), ":/icons/nouvelle_patiente.svg");
 }
 
 void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry,
@@ -188,77 +200,90 @@ void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
     addResultFrame(block, FrameId::AgeRiskAtTerm, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
                    twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgAge)] =
-        makePicture(block, "ImgAge", twipsRect(2400, 165, 1335, 750), ":/pictures/age.svg");
+        makePicture(block, controlName(PictureId::ImgAge), twipsRect(2400, 165, 1335, 750),
+                    ":/pictures/age.svg");
 }
 
 void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
-    makeLabel(block, "Label3", twipsRect(720, 240, 2295, 255), true);
+    using C = texts::CalculatorCaption;
+    makeLabel(block, nameOf(C::GivenSerumRisk), twipsRect(720, 240, 2295, 255), true);
     QLabel* serumPrefix = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
     serumPrefix->setFont(windowFont(9.75));
     serumPrefix->setFrameStyle(QFrame::Box | QFrame::Plain);
     serumPrefix->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     serumPrefix->setIndent(2);
     setColours(serumPrefix, kWhite, kBlack);
-    serumPrefix->setText(QStringLiteral("1/"));
+    serumPrefix->setText(toQString(texts::kRiskPrefix));
     // The serum box lies over the right part of "1/": the entry reads 1/N.
-    QLineEdit* serum = makeTextBox(block, "TxtRiskSero", twipsRect(960, 510, 975, 250));
+    QLineEdit* serum =
+        makeTextBox(block, controlName(TextBoxId::TxtRiskSero), twipsRect(960, 510, 975, 250));
     serum->setFont(windowFont(9.75));
     serum->setFrame(false);
     textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
-    scrollBars_[slot(ScrollBarId::ScrRSero)] = makeScrollBar(
-        block, "ScrRSero", twipsRect(1920, 480, 1095, 330), form_.scrollBar(ScrollBarId::ScrRSero));
+    scrollBars_[slot(ScrollBarId::ScrRSero)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrRSero), twipsRect(1920, 480, 1095, 330),
+                      form_.scrollBar(ScrollBarId::ScrRSero));
     addResultFrame(block, FrameId::SerumRiskAt15To18Weeks, twipsRect(240, 960, 1935, 615),
                    LabelId::LblRiskSero, twipsRect(240, 240, 1095, 285));
     addResultFrame(block, FrameId::SerumRiskAtTerm, twipsRect(2160, 960, 1575, 615),
                    LabelId::LblRiskSeroT, twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgSero)] =
-        makePicture(block, "ImgSero", twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
+        makePicture(block, controlName(PictureId::ImgSero), twipsRect(1320, 870, 1335, 855),
+                    ":/pictures/sero.svg");
 }
 
 void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
-    makeLabel(block, "Label14", twipsRect(120, 360, 495, 255), true);
-    textBoxes_[slot(TextBoxId::TxtLCC)] =
-        makeTextBox(block, "TxtLCC", twipsRect(600, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrLCC)] = makeScrollBar(
-        block, "ScrLCC", twipsRect(1080, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrLCC));
-    makeLabel(block, "Label16", twipsRect(1800, 360, 1215, 255), true);
-    textBoxes_[slot(TextBoxId::TxtNC)] =
-        makeTextBox(block, "TxtNC", twipsRect(3000, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrCN)] = makeScrollBar(
-        block, "ScrCN", twipsRect(3480, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrCN));
+    using C = texts::CalculatorCaption;
+    makeLabel(block, nameOf(C::Lcc), twipsRect(120, 360, 495, 255), true);
+    textBoxes_[slot(TextBoxId::TxtLCC)] = makeTextBox(block, controlName(TextBoxId::TxtLCC),
+                                                      twipsRect(600, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrLCC)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrLCC), twipsRect(1080, 360, 495, 255),
+                      form_.scrollBar(ScrollBarId::ScrLCC));
+    makeLabel(block, nameOf(C::Nuchal), twipsRect(1800, 360, 1215, 255), true);
+    textBoxes_[slot(TextBoxId::TxtNC)] = makeTextBox(block, controlName(TextBoxId::TxtNC),
+                                                     twipsRect(3000, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrCN)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrCN), twipsRect(3480, 360, 495, 255),
+                      form_.scrollBar(ScrollBarId::ScrCN));
     // No label stands beside the gestational age: it is named for a screen reader.
-    auto* gestationalAge =
-        makeValueLabel<AccessibleLabel>(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
-                                        Qt::AlignHCenter | Qt::AlignTop);
+    auto* gestationalAge = makeValueLabel<AccessibleLabel>(block, controlName(LabelId::LblAgeGesta),
+                                                           twipsRect(4320, 360, 975, 285), kNavy,
+                                                           Qt::AlignHCenter | Qt::AlignTop);
     gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
     labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
 
     QGroupBox* nuchalDetails = frames_[slot(FrameId::NuchalDetails)] =
-        makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
-    makeLabel(nuchalDetails, "Label17", twipsRect(120, 240, 2055, 255));
-    labels_[slot(LabelId::LblMedCn)] =
-        makeValueLabel(nuchalDetails, "LblMedCn", twipsRect(2400, 315, 975, 285), kValueBlue);
-    QLabel* expectedNuchal = makeLabel(nuchalDetails, "Label5", twipsRect(120, 460, 2055, 255),
-                                       false, Qt::AlignHCenter | Qt::AlignTop);
+        makeFrame(block, controlName(FrameId::NuchalDetails), twipsRect(120, 840, 3495, 1815));
+    makeLabel(nuchalDetails, nameOf(C::NuchalMedian), twipsRect(120, 240, 2055, 255));
+    labels_[slot(LabelId::LblMedCn)] = makeValueLabel(nuchalDetails, controlName(LabelId::LblMedCn),
+                                                      twipsRect(2400, 315, 975, 285), kValueBlue);
+    QLabel* expectedNuchal =
+        makeLabel(nuchalDetails, nameOf(C::ExpectedNuchal), twipsRect(120, 460, 2055, 255), false,
+                  Qt::AlignHCenter | Qt::AlignTop);
     QPalette red = expectedNuchal->palette();
     red.setColor(QPalette::WindowText, toQColor(kRed));
     expectedNuchal->setPalette(red);
-    makeLabel(nuchalDetails, "Label18", twipsRect(120, 720, 2175, 255));
+    makeLabel(nuchalDetails, nameOf(C::MultipleOfMedian), twipsRect(120, 720, 2175, 255));
     labels_[slot(LabelId::LblMultMed)] =
-        makeValueLabel(nuchalDetails, "LblMultMed", twipsRect(2400, 720, 975, 285), kValueBlue);
-    makeLabel(nuchalDetails, "Label10", twipsRect(120, 1080, 1335, 255));
-    labels_[slot(LabelId::LblRisqRelatif)] = makeValueLabel(
-        nuchalDetails, "LblRisqRelatif", twipsRect(2400, 1080, 975, 285), kValueBlue);
-    makeLabel(nuchalDetails, "Label19", twipsRect(120, 1440, 2055, 255));
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblMultMed),
+                       twipsRect(2400, 720, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, nameOf(C::RelativeRisk), twipsRect(120, 1080, 1335, 255));
+    labels_[slot(LabelId::LblRisqRelatif)] =
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblRisqRelatif),
+                       twipsRect(2400, 1080, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, nameOf(C::LikelihoodRatio), twipsRect(120, 1440, 2055, 255));
     labels_[slot(LabelId::LblRapVrai)] =
-        makeValueLabel(nuchalDetails, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblRapVrai),
+                       twipsRect(2400, 1440, 975, 285), kValueBlue);
 
     addResultFrame(block, FrameId::NuchalRiskAtGestationalAge, twipsRect(3720, 840, 1695, 735),
                    LabelId::LblRCN, twipsRect(120, 300, 1095, 285));
     addResultFrame(block, FrameId::NuchalRiskAtTerm, twipsRect(3720, 1920, 1695, 735),
                    LabelId::LblRCNT, twipsRect(120, 300, 1095, 285));
     pictures_[slot(PictureId::ImgCN)] =
-        makePicture(block, "ImgCN", twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
+        makePicture(block, controlName(PictureId::ImgCN), twipsRect(1560, 840, 2295, 1575),
+                    ":/pictures/nuchal.svg");
 }
 
 void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
@@ -267,12 +292,14 @@ void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
     addResultFrame(block, FrameId::IntegratedRiskAtTerm, twipsRect(4080, 240, 2295, 615),
                    LabelId::LblRiskIntT, twipsRect(720, 240, 1095, 285), 9.75);
     pictures_[slot(PictureId::ImgInt)] =
-        makePicture(block, "ImgInt", twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
+        makePicture(block, controlName(PictureId::ImgInt), twipsRect(1440, 360, 4815, 495),
+                    ":/pictures/integrated.svg");
 }
 
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
-    QGroupBox* markerBlock =
-        makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
+    using C = texts::CalculatorCaption;
+    QGroupBox* markerBlock = makeFrame(client, nameOf(C::MorphologyScanBlock),
+                                       twipsRect(70, 5040, 7575, 1455), kBlockCaption);
     markerList_ = place(new MarkerList(markerBlock), "List1", twipsRect(120, 240, 3135, 960));
     markerList_->setFont(windowFont());
     markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -285,41 +312,46 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
         item->setCheckState(Qt::Unchecked);
     }
     labels_[slot(LabelId::LblCoef)] =
-        makeValueLabel(markerBlock, "LblCoef", twipsRect(120, 1200, 3015, 225), kValueBlue,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* signes = makeLabel(markerBlock, "LblSignes", twipsRect(3480, 240, 3975, 615), false,
-                               Qt::AlignHCenter | Qt::AlignTop);
+        makeValueLabel(markerBlock, controlName(LabelId::LblCoef), twipsRect(120, 1200, 3015, 225),
+                       kValueBlue, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* signes =
+        makeLabel(markerBlock, controlName(LabelId::LblSignes), twipsRect(3480, 240, 3975, 615),
+                  false, Qt::AlignHCenter | Qt::AlignTop);
     signes->setWordWrap(true);  // an explanation runs over two or three lines
     labels_[slot(LabelId::LblSignes)] = signes;
-    pictures_[slot(PictureId::ImgEchoMorph)] = makePicture(
-        markerBlock, "ImgEchoMorph", twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
+    pictures_[slot(PictureId::ImgEchoMorph)] =
+        makePicture(markerBlock, controlName(PictureId::ImgEchoMorph),
+                    twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
     QGroupBox* riskAfterScan = frames_[slot(FrameId::RiskAfterMorphologyScan)] =
-        makeFrame(markerBlock, "Frame15", twipsRect(3480, 870, 3975, 495), Rgb{});
-    makeLabel(riskAfterScan, "Label1", twipsRect(120, 200, 1695, 255), false,
-              Qt::AlignHCenter | Qt::AlignTop);
-    labels_[slot(LabelId::LblRiskEcho)] =
-        makeResultLabel(riskAfterScan, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
+        makeFrame(markerBlock, controlName(FrameId::RiskAfterMorphologyScan),
+                  twipsRect(3480, 870, 3975, 495), Rgb{});
+    makeLabel(riskAfterScan, nameOf(C::RiskAfterMorphologyScan), twipsRect(120, 200, 1695, 255),
+              false, Qt::AlignHCenter | Qt::AlignTop);
+    labels_[slot(LabelId::LblRiskEcho)] = makeResultLabel(
+        riskAfterScan, controlName(LabelId::LblRiskEcho), twipsRect(2400, 165, 1455, 285), 9.75);
     resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::RiskAfterMorphologyScan;
 
-    QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
+    QLabel* global =
+        makeLabel(client, controlName(LabelId::LblRGlobal), twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
     makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
-    quitButton_ =
-        makeButton(client, "Command1", twipsRect(7750, 5640, 2055, 855), ":/icons/quitter.svg");
+    quitButton_ = makeButton(client, nameOf(C::QuitButton), twipsRect(7750, 5640, 2055, 855),
+                             ":/icons/quitter.svg");
 }
 
 void CalculatorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setFont(windowFont());
-    const auto add = [bar](const char* name) {
+    const auto add = [bar](texts::CalculatorCaption item) {
         QAction* action = bar->addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
+        action->setObjectName(toQString(nameOf(item)));
         return action;
     };
-    imprimer_ = add("Imprimer");
-    options_ = add("Entete");
-    aide_ = add("Aide");
-    apropos_ = add("Apropos");
+    using C = texts::CalculatorCaption;
+    imprimer_ = add(C::PrintMenu);
+    options_ = add(C::OptionsMenu);
+    aide_ = add(C::HelpMenu);
+    apropos_ = add(C::AboutMenu);
 }
 
 void CalculatorWindow::setFocusOrder() {
