@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -53,6 +54,9 @@ inline constexpr std::array<std::string PractitionerSettings::*, kSettingsFieldC
         &PractitionerSettings::Departement,   &PractitionerSettings::Telephone,
         &PractitionerSettings::RisqueLim,
     };
+
+static_assert(std::ranges::find(kSettingsFields, nullptr) == kSettingsFields.end(),
+              "every settings field needs its member");
 
 inline std::string& field(PractitionerSettings& settings, SettingsField which) {
     return settings.*kSettingsFields[static_cast<std::size_t>(which)];

@@ -1,5 +1,6 @@
 #include "texts/settings_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -42,10 +43,18 @@ constexpr bool inIdOrder() {
 }
 static_assert(inIdOrder());
 
-constexpr std::array<std::string_view, 11> kFieldNames{
-    "Civilité",  "NOM",   "Prénom",      "Spécialité", "Etablissement",   "Adresse 1",
-    "Adresse 2", "Ville", "Département", "Télephone",  kThresholdCaption,
+constexpr std::string_view captionOf(SettingsCaption id) {
+    return kCaptions[static_cast<std::size_t>(id)].caption;
+}
+
+// A field is named as the practitioner reads it beside its box.
+constexpr std::array<std::string_view, kSettingsFieldNameCount> kFieldNames{
+    captionOf(S::Civility),   captionOf(S::Name),           captionOf(S::FirstName),
+    captionOf(S::Speciality), captionOf(S::Institution),    captionOf(S::Address1),
+    captionOf(S::Address2),   captionOf(S::Town),           captionOf(S::Department),
+    captionOf(S::Telephone),  captionOf(S::ThresholdFrame),
 };
+static_assert(std::ranges::find(kFieldNames, std::string_view{}) == kFieldNames.end());
 
 constexpr std::string_view kBeforeSaving = " Corrigez-le avant d'enregistrer.";
 
@@ -59,7 +68,9 @@ const SettingsControlCaption& settingsCaption(SettingsCaption id) {
     return kCaptions[static_cast<std::size_t>(id)];
 }
 
-std::span<const std::string_view> settingsFieldNames() { return kFieldNames; }
+std::span<const std::string_view, kSettingsFieldNameCount> settingsFieldNames() {
+    return kFieldNames;
+}
 
 std::string fieldHasQuoteMessage(std::string_view field) {
     return "Le champ " + quoted(field) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +44,10 @@ const SettingsControlCaption& settingsCaption(SettingsCaption id);
 
 // The name the practitioner sees for each settings field, in file order:
 // the label beside its box, and the frame's caption for the threshold,
-// whose own label is only "1/".
-std::span<const std::string_view> settingsFieldNames();
+// whose own label is only "1/". The settings layer checks at build time
+// that there is one per field.
+inline constexpr std::size_t kSettingsFieldNameCount = 11;
+std::span<const std::string_view, kSettingsFieldNameCount> settingsFieldNames();
 
 // Messages of the save, shown in a modal box titled with the application
 // title; the window stays open with the edits. `field` is one of
