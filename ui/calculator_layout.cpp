@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "texts/accessible_texts.h"
 #include "texts/captions.h"
@@ -384,10 +385,29 @@ void CalculatorWindow::setFocusOrder() {
 void CalculatorWindow::nameControls() {
     // The boxes' own labels are separate widgets, and a box inside a frame
     // would otherwise take the frame's caption as its name.
-    for (QWidget* control : findChildren<QWidget*>()) {
-        const std::string_view name =
-            texts::calculatorAccessibleName(control->objectName().toStdString());
-        if (!name.empty()) control->setAccessibleName(toQString(name));
+    using A = texts::AccessibleControl;
+    using T = TextBoxId;
+    using S = ScrollBarId;
+    const std::pair<QWidget*, A> named[]{
+        {textBoxes_[slot(T::TxtDateNaiss)], A::BirthDate},
+        {textBoxes_[slot(T::TxtDatEcho)], A::ExamDate},
+        {textBoxes_[slot(T::TxtAgeMat)], A::MotherAge},
+        {scrollBars_[slot(S::ScrAgeMat)], A::MotherAgeBar},
+        {historyBox_, A::HistoryBox},
+        {markerList_, A::MarkerList},
+        {textBoxes_[slot(T::TxtRiskSero)], A::SerumRisk},
+        {scrollBars_[slot(S::ScrRSero)], A::SerumRiskBar},
+        {textBoxes_[slot(T::TxtLCC)], A::Lcc},
+        {scrollBars_[slot(S::ScrLCC)], A::LccBar},
+        {textBoxes_[slot(T::TxtNC)], A::Nuchal},
+        {scrollBars_[slot(S::ScrCN)], A::NuchalBar},
+        {cmdCalcule_, A::CalculateButton},
+        {cmdEfface_, A::NewPatientButton},
+        {quitButton_, A::QuitButton},
+    };
+    static_assert(std::size(named) == texts::kAccessibleControlCount);
+    for (const auto& [control, name] : named) {
+        control->setAccessibleName(toQString(texts::calculatorAccessibleName(name)));
     }
 }
 

@@ -40,6 +40,21 @@ QString fitToButton(const QAbstractButton& button, QString caption) {
     return caption;
 }
 
+// Which risk each result label shows, in the order of the result labels.
+using Risk = texts::ResultRisk;
+constexpr std::array<Risk, kResultLabelCount> kResultRisks{
+    Risk::Age,                  // LblAge
+    Risk::Age,                  // LblAgeT
+    Risk::Nuchal,               // LblRCN
+    Risk::Nuchal,               // LblRCNT
+    Risk::Serum,                // LblRiskSero
+    Risk::Serum,                // LblRiskSeroT
+    Risk::Integrated,           // LblRiskInt
+    Risk::Integrated,           // LblRiskIntT
+    Risk::AfterMorphologyScan,  // LblRiskEcho
+};
+static_assert(kResultRisks.back() == Risk::AfterMorphologyScan);
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
@@ -209,8 +224,8 @@ void CalculatorWindow::render() {
 
 void CalculatorWindow::renderAccessibleResult(LabelId id) {
     auto* label = static_cast<AccessibleLabel*>(labels_[slot(id)]);
-    const QString name = toQString(
-        texts::resultAccessibleName(controlName(id), form_.frame(resultFrames_[slot(id)]).caption));
+    const QString name = toQString(texts::resultAccessibleName(
+        kResultRisks[slot(id)], form_.frame(resultFrames_[slot(id)]).caption));
     if (label->accessibleName() != name) label->setAccessibleName(name);
     label->setAccessibleValue(
         toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));
