@@ -8,12 +8,12 @@
 
 namespace orvane::limits {
 
-// Maternal age in years, 50 itself accepted: the age curve is not used
-// beyond, and the message says so.
+// Maternal age in years: above it the age is refused (MSG_AGE_MAX); 50
+// itself is accepted, although the message asks for an age below 50.
 inline constexpr double kMaximumAge = 50;
 
-// The age risk at the gestational age is given below 41 weeks (weeks.days);
-// beyond, the pregnancy is at term and the risk at term says it all.
+// The age risk at the gestational age is given only below 41 weeks
+// (weeks.days); from 41 on, only the risk at term is shown.
 inline constexpr double kGestationalAgeLimit = 41;
 
 // Crown-rump length in mm, both bounds excluded although the message speaks
@@ -35,8 +35,8 @@ inline constexpr double kHighRiskLimit = 200;
 
 // The scroll bars, where they start and the bounds the user moves them
 // within. They only write their box: what the calculation accepts is
-// settled by the bounds above (the LCC bar starts at 44, which is refused,
-// and the boxes take any typed value).
+// settled by the bounds above (the LCC bar goes down to 44, which is
+// refused, and the boxes take any typed value).
 inline constexpr ScrollBarState kAgeBar{30, 16, 60};          // years
 inline constexpr ScrollBarState kLccBar{53, 44, 85};          // mm
 inline constexpr ScrollBarState kNuchalBar{15, 0, 60};        // tenths of a mm

@@ -60,6 +60,7 @@ inline constexpr std::string_view kCalculatorTitle = "Risque de trisomie 21";
 std::span<const ControlCaption> calculatorCaptions();
 
 std::string_view calculatorCaption(CalculatorCaption id);
+
 // The classic name of the control, also its Qt object name.
 std::string_view calculatorControlName(CalculatorCaption id);
 
