@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_texts.h"
+#include "texts/accessible_texts.h"
 #include "texts/captions.h"
+#include "texts/command_line_texts.h"
 #include "texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -97,7 +98,8 @@ private:
         addInput(caption(C::BirthDate), TextBoxId::TxtDateNaiss);
         addInput(caption(C::MotherAge), TextBoxId::TxtAgeMat);
         addInput(caption(C::Today), TextBoxId::TxtDatEcho);
-        addRow(caption(C::HistoryBox), std::string(form_.historyChecked() ? kYes : kNo));
+        addRow(caption(C::HistoryBox),
+               std::string(form_.historyChecked() ? texts::kYes : texts::kNo));
     }
 
     void ageBlock() {
@@ -111,7 +113,7 @@ private:
         addInput(caption(C::Lcc), TextBoxId::TxtLCC);
         addInput(caption(C::Nuchal), TextBoxId::TxtNC);
         const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
-        if (!age.empty()) addRow(std::string(kGestationalAgeTitle), age);
+        if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age);
         if (form_.frame(FrameId::NuchalDetails).visible) {
             addDetail(C::NuchalMedian, LabelId::LblMedCn);
             addDetail(C::MultipleOfMedian, LabelId::LblMultMed);
@@ -173,7 +175,7 @@ void writeCaseReport(std::ostream& out, const CalculatorForm& form, bool colour)
             }
             if (row.high && colour) out << kRed;
             out << row.value;
-            if (row.high) out << "  " << kHighRiskNote;
+            if (row.high) out << "  (" << texts::kHighRiskWords << ')';
             if (row.high && colour) out << kResetColour;
             out << '\n';
         }

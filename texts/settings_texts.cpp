@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "texts/quoted.h"
+
 namespace orvane::texts {
 
 namespace {
@@ -57,8 +59,6 @@ constexpr std::array<std::string_view, kSettingsFieldNameCount> kFieldNames{
 static_assert(std::ranges::find(kFieldNames, std::string_view{}) == kFieldNames.end());
 
 constexpr std::string_view kBeforeSaving = " Corrigez-le avant d'enregistrer.";
-
-std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 }  // namespace
 

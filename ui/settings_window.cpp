@@ -13,21 +13,14 @@
 #include "ui/message_box.h"
 #include "ui/screen_centre.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
-constexpr Rgb kWindowGrey{192, 192, 192};
 constexpr double kCaptionPoints = 9.75;
 constexpr double kThresholdPoints = 12;
-
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 using texts::SettingsCaption;
 
@@ -35,17 +28,12 @@ QString captionOf(SettingsCaption control) {
     return toQString(texts::settingsCaption(control).caption);
 }
 
-const char* nameOf(SettingsCaption control) {
-    return texts::settingsCaption(control).control.data();
-}
+std::string_view nameOf(SettingsCaption control) { return texts::settingsCaption(control).control; }
 
 QLabel* makeLabel(QWidget* parent, SettingsCaption control, const QRect& geometry,
                   const QFont& font = windowFont(kCaptionPoints, true)) {
-    auto* label = place(new QLabel(captionOf(control), parent), nameOf(control), geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    return placeLabel(parent, nameOf(control), geometry, font, Qt::AlignLeft | Qt::AlignTop,
+                      texts::settingsCaption(control).caption);
 }
 
 // Every field is free text of any length: the box must never cut a long
@@ -82,7 +70,7 @@ QPushButton* makeButton(QWidget* parent, SettingsCaption control, const QRect& g
 
 SettingsWindow::SettingsWindow(std::shared_ptr<SettingsSession> session)
     : session_(std::move(session)) {
-    setObjectName(QString::fromLatin1(nameOf(SettingsCaption::Window)));
+    setObjectName(toQString(nameOf(SettingsCaption::Window)));
     setWindowTitle(captionOf(SettingsCaption::Window));
     // A top-level window of its own, deleted on close: the program keeps
     // running while it is open, even after the main window has closed.
@@ -216,7 +204,7 @@ void SettingsWindow::Enregistre_Click() {
         close();
         return;
     }
-    showMessageBox(this, toQString(result.message));
+    showMessageBox(this, toQString(saveFailureMessage(result)));
     if (result.field) controls_[static_cast<std::size_t>(*result.field)]->setFocus();
 }
 
