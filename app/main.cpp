@@ -18,7 +18,7 @@
 #include "settings/settings_session.h"
 #include "ui/calculator_window.h"
 #include "ui/qt_locale.h"
-#include "ui/texts/startup_texts.h"
+#include "texts/startup_texts.h"
 #include "ui/widget_style.h"
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 
 #include "orvane/build_info.h"
 #include "ui/calculator_window.h"
-#include "ui/texts/startup_texts.h"
+#include "texts/startup_texts.h"
 
 namespace orvane::app {
 

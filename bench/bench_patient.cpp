@@ -13,7 +13,7 @@ using orvane::TextBoxId;
 
 class IgnoredMessages : public orvane::MessageSink {
 public:
-    void showMessage(orvane::texts::Message) override {}
+    void showMessage(orvane::Message) override {}
 };
 
 orvane::Date fixedToday() {

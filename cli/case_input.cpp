@@ -29,7 +29,7 @@ std::string_view trimBlanks(std::string_view text) {
 
 std::optional<int> markerPosition(std::string_view text) {
     text = trimBlanks(text);
-    if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + texts::kMarkerCount) {
+    if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + kMarkerCount) {
         return std::nullopt;
     }
     return text[0] - '0';

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/texts/marker_texts.h"
+#include "model/markers.h"
 
 namespace orvane::cli {
 
@@ -22,7 +22,7 @@ public:
     std::size_t size() const { return count_; }
 
 private:
-    std::array<int, texts::kMarkerCount> positions_{};
+    std::array<int, kMarkerCount> positions_{};
     std::size_t count_ = 0;
 };
 

@@ -49,7 +49,7 @@ void appendOutputHeader(std::string& out) {
 }
 
 void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
-                     const std::vector<texts::Message>& messages) {
+                     const std::vector<Message>& messages) {
     // The cells are gathered first, so that a row whose cells need no quotes
     // (no caption does) is written in one piece: a row per case, a million
     // cases, and the pieces would cost more than the copying.
@@ -80,7 +80,7 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
                 // Names of the program's own, never quoted.
                 for (std::size_t m = 0; m < messages.size(); ++m) {
                     if (m > 0) messageNames.push_back(' ');
-                    messageNames.append(texts::messageName(messages[m]));
+                    messageNames.append(messageName(messages[m]));
                 }
                 cell = messageNames;
                 break;

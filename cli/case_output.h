@@ -8,7 +8,7 @@
 
 #include "model/calculator_form.h"
 #include "model/form_controls.h"
-#include "ui/texts/messages.h"
+#include "model/message.h"
 
 namespace orvane::cli {
 
@@ -58,6 +58,6 @@ void appendOutputHeader(std::string& out);
 // separated by ';' and end with "\n"; a cell that would hold a separator,
 // a quote or a line break (no caption does) is quoted so the row stays whole.
 void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
-                     const std::vector<texts::Message>& messages);
+                     const std::vector<Message>& messages);
 
 }  // namespace orvane::cli

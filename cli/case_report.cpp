@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
-#include "ui/texts/captions.h"
-#include "ui/texts/marker_texts.h"
+#include "texts/captions.h"
+#include "texts/marker_texts.h"
 
 namespace orvane::cli {
 
@@ -133,9 +133,9 @@ private:
 
     void markerBlock() {
         startBlock(caption("Frame14"));
-        for (int position = 0; position < texts::kMarkerCount; ++position) {
+        for (int position = 0; position < kMarkerCount; ++position) {
             if (!form_.markerChecked(position)) continue;
-            const auto& marker = texts::markerTexts()[static_cast<std::size_t>(position)];
+            const auto& marker = texts::kMarkerTexts[static_cast<std::size_t>(position)];
             addRow({}, std::string(kCheckedMarker) + std::string(marker.listText));
         }
         const LabelState& coefficient = form_.label(LabelId::LblCoef);

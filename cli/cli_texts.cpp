@@ -6,7 +6,7 @@
 #include "cli/case_output.h"
 #include "cli/csv_columns.h"
 #include "files/file_errors.h"
-#include "ui/texts/marker_texts.h"
+#include "texts/marker_texts.h"
 
 namespace orvane::cli {
 
@@ -101,9 +101,9 @@ constexpr std::string_view kUsageEnd =
 
 std::string usageText() {
     std::string text(kUsageStart);
-    for (int position = 0; position < texts::kMarkerCount; ++position) {
+    for (int position = 0; position < kMarkerCount; ++position) {
         text.append("                            ").push_back(static_cast<char>('0' + position));
-        text.append("  ").append(texts::markerTexts()[static_cast<std::size_t>(position)].listText);
+        text.append("  ").append(texts::kMarkerTexts[static_cast<std::size_t>(position)].listText);
         text.push_back('\n');
     }
     text.append(kUsageMiddle);

@@ -6,7 +6,7 @@
 #include <system_error>
 
 // The French words that only the command line prints; the window's own
-// captions and messages come from ui/texts.
+// captions and messages come from texts.
 namespace orvane::cli {
 
 inline constexpr std::string_view kProgramName = "orvane-calc";

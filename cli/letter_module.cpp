@@ -15,7 +15,7 @@
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
 #include "report/queue_letter.h"
-#include "ui/texts/letter_texts.h"
+#include "texts/letter_texts.h"
 
 namespace orvane::cli {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/calculator_form.h"
-#include "ui/texts/messages.h"
+#include "model/message.h"
 
 namespace orvane::cli {
 
@@ -13,15 +13,15 @@ namespace orvane::cli {
 // One log serves many cases; clear() keeps its storage.
 class MessageLog : public MessageSink {
 public:
-    MessageLog() { messages_.reserve(texts::kMessageCount * 2); }
+    MessageLog() { messages_.reserve(kMessageCount * 2); }
 
-    void showMessage(texts::Message message) override { messages_.push_back(message); }
+    void showMessage(Message message) override { messages_.push_back(message); }
 
     void clear() { messages_.clear(); }
-    const std::vector<texts::Message>& messages() const { return messages_; }
+    const std::vector<Message>& messages() const { return messages_; }
 
 private:
-    std::vector<texts::Message> messages_;
+    std::vector<Message> messages_;
 };
 
 }  // namespace orvane::cli

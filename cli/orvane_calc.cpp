@@ -38,8 +38,8 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
     const Date today = environment.today;
     CalculatorForm form(Locale::french(), messages, [today] { return today; });
     computeCase(form, command.input);
-    for (const texts::Message message : messages.messages()) {
-        err << texts::messageText(message) << '\n';
+    for (const Message message : messages.messages()) {
+        err << messageText(message) << '\n';
     }
     writeCaseReport(out, form, environment.colour);
     if (!command.letter.requested()) return kExitSuccess;

@@ -9,7 +9,7 @@
 #include "model/calculator_form.h"
 #include "model/formulas.h"
 #include "model/numbers.h"
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 namespace orvane {
 
@@ -68,11 +68,11 @@ bool CalculatorForm::ageGuard() {
     // A negative age is no age: it would read as a very low risk. "-0" is 0.
     const std::optional<double> age = LocaleNumber(text(TextBoxId::TxtAgeMat), locale_);
     if (!age || *age < 0) {
-        showMessage(texts::Message::MSG_AGE_ABSENT);
+        showMessage(Message::MSG_AGE_ABSENT);
         return false;
     }
     if (*age > kMaximumAge) {
-        showMessage(texts::Message::MSG_AGE_MAX);
+        showMessage(Message::MSG_AGE_MAX);
         return false;
     }
     return true;
@@ -144,7 +144,7 @@ void CalculatorForm::nuchalRisk() {
     case_.NC = text(TextBoxId::TxtNC);
     if (case_.LCC.text().empty() && case_.NC.text().empty()) return;
     if (!nuchalInputAcceptable()) {
-        showMessage(texts::Message::MSG_CN_ABSENTE);
+        showMessage(Message::MSG_CN_ABSENTE);
         return;
     }
     ODDS_AGETERME();
@@ -153,7 +153,7 @@ void CalculatorForm::nuchalRisk() {
     if (!lcc) {
         setCaption(LabelId::LblMedCn, {});
         setCaption(LabelId::LblMultMed, {});
-        showMessage(texts::Message::MSG_LCC_HORS_LIMITES);
+        showMessage(Message::MSG_LCC_HORS_LIMITES);
         return;
     }
 

@@ -4,7 +4,7 @@
 
 #include "model/formulas.h"
 #include "model/numbers.h"
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 namespace orvane {
 
@@ -44,12 +44,12 @@ void CalculatorForm::reload() {
     labels_[index(LabelId::LblRGlobal)].visible = false;  // carries a value, never shown
     pictures_.fill(true);
     // The marker list is filled at load with every item unchecked; the
-    // window draws its texts from texts::markerTexts().
+    // window draws its texts from texts::kMarkerTexts.
     EFFACE();
 }
 
 bool CalculatorForm::markerChecked(int position) const {
-    return position >= 0 && position < texts::kMarkerCount &&
+    return position >= 0 && position < kMarkerCount &&
            markers_[static_cast<std::size_t>(position)];
 }
 
@@ -246,7 +246,7 @@ void CalculatorForm::EFFACE() {
 }
 
 void CalculatorForm::CmdEfface_Click() {
-    for (int position = 0; position < texts::kMarkerCount; ++position) {
+    for (int position = 0; position < kMarkerCount; ++position) {
         List1_ItemCheck(position, false);
     }
     EFFACE();

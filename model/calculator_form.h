@@ -26,8 +26,8 @@
 #include "model/form_controls.h"
 #include "model/locale.h"
 #include "model/risk_case.h"
-#include "ui/texts/marker_texts.h"
-#include "ui/texts/messages.h"
+#include "model/markers.h"
+#include "model/message.h"
 
 namespace orvane {
 
@@ -35,7 +35,7 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     // Shows one message and returns when the practitioner has read it.
-    virtual void showMessage(texts::Message message) = 0;
+    virtual void showMessage(Message message) = 0;
 };
 
 // Gives today's date; the window passes the system clock, tests a fixed day.
@@ -115,7 +115,7 @@ private:
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
-    void showMessage(texts::Message message) { messages_.showMessage(message); }
+    void showMessage(Message message) { messages_.showMessage(message); }
 
     void onTextChanged(TextBoxId box);
     void onCaptionChanged(LabelId id);
@@ -151,7 +151,7 @@ private:
     std::array<bool, kPictureCount> pictures_{};
     std::array<ScrollBarState, kScrollBarCount> scrollBars_{};
     int check1_ = 0;
-    std::array<bool, texts::kMarkerCount> markers_{};
+    std::array<bool, kMarkerCount> markers_{};
     int listIndex_ = -1;
 };
 

@@ -6,12 +6,13 @@
 #include "model/formulas.h"
 #include "model/markers.h"
 #include "model/numbers.h"
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
+#include "texts/marker_texts.h"
 
 namespace orvane {
 
 void CalculatorForm::List1_ItemCheck(int index, bool checked) {
-    if (index < 0 || index >= texts::kMarkerCount) return;
+    if (index < 0 || index >= kMarkerCount) return;
     bool& item = markers_[static_cast<std::size_t>(index)];
     if (item == checked) return;
     item = checked;
@@ -20,18 +21,18 @@ void CalculatorForm::List1_ItemCheck(int index, bool checked) {
 }
 
 void CalculatorForm::List1_Click(int index) {
-    listIndex_ = (index >= 0 && index < texts::kMarkerCount) ? index : listIndex_;
+    listIndex_ = (index >= 0 && index < kMarkerCount) ? index : listIndex_;
     setLabelVisible(LabelId::LblSignes, true);
     setPictureVisible(PictureId::ImgEchoMorph, false);
     INFO_SIGNE_ECHO();
 }
 
 void CalculatorForm::coefficientUpdate() {
-    if (listIndex_ >= 0 && listIndex_ < texts::kMarkerCount) {
+    if (listIndex_ >= 0 && listIndex_ < kMarkerCount) {
         const auto i = static_cast<std::size_t>(listIndex_);
         case_.FacteurSigne[i] = markers_[i] ? kMarkers[i].factor : 1.0;
     }
-    std::array<double, texts::kMarkerCount> factors{};
+    std::array<double, kMarkerCount> factors{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
         factors[i] = case_.FacteurSigne[i].value(locale_).value_or(1.0);
     }
@@ -48,7 +49,7 @@ void CalculatorForm::coefficientUpdate() {
 }
 
 void CalculatorForm::INFO_SIGNE_ECHO() {
-    if (listIndex_ < 0 || listIndex_ >= texts::kMarkerCount) return;
+    if (listIndex_ < 0 || listIndex_ >= kMarkerCount) return;
     setCaption(LabelId::LblSignes, texts::markerInfo(listIndex_));
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "ui/texts/marker_texts.h"
-
 namespace orvane {
 
 // How a checked marker acts on the probability of trisomy 21.
@@ -14,8 +12,9 @@ struct Marker {
     MarkerEffect effect;
 };
 
-// The factors of the markers, by list position (texts in ui/texts).
-inline constexpr std::array<Marker, texts::kMarkerCount> kMarkers{{
+// The factors of the markers, by list position (their texts are in
+// texts/marker_texts.h).
+inline constexpr auto kMarkers = std::to_array<Marker>({
     {3.7, MarkerEffect::Divides},     // nasal bones seen in the first trimester
     {2.78, MarkerEffect::Divides},    // normal second-trimester morphology scan
     {1.5, MarkerEffect::Multiplies},  // short femur
@@ -24,12 +23,13 @@ inline constexpr std::array<Marker, texts::kMarkerCount> kMarkers{{
     {5.1, MarkerEffect::Multiplies},  // short humerus
     {146, MarkerEffect::Multiplies},  // nasal bones absent in the first trimester
     {1.5, MarkerEffect::Multiplies},  // pyelectasis
-}};
+});
+inline constexpr int kMarkerCount = static_cast<int>(kMarkers.size());
 
 // CoefEcho from the eight factors (1 for an unchecked item): the multiplying
 // factors 2 to 7 multiplied from left to right, then divided by factor 0 and
 // factor 1. The order is the program's; another order can differ in the
 // last bit and so in a rounded caption.
-double markerCoefficient(const std::array<double, texts::kMarkerCount>& factors);
+double markerCoefficient(const std::array<double, kMarkerCount>& factors);
 
 }  // namespace orvane

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/case_value.h"
-#include "ui/texts/marker_texts.h"
+#include "model/markers.h"
 
 namespace orvane {
 
@@ -31,7 +31,7 @@ struct RiskCase {
     CaseValue RiskSeroT;     // serum risk at term, N
     CaseValue RiskIntT;      // integrated risk at term, N, at least 2
     CaseValue RiskInt;       // integrated risk at 15-18 weeks, N, at least 2
-    std::array<CaseValue, texts::kMarkerCount> FacteurSigne;  // factor of each marker item
+    std::array<CaseValue, kMarkerCount> FacteurSigne;  // factor of each marker item
     CaseValue CoefEcho;                                       // coefficient of the checked markers
     CaseValue RiskEcho;  // risk after the morphology scan, N, at least 2
     CaseValue RGlobal;   // RiskEcho rounded, carried to the patient letter

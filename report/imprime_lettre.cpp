@@ -6,7 +6,7 @@
 
 #include "model/numbers.h"
 #include "report/outside_text.h"
-#include "ui/texts/letter_texts.h"
+#include "texts/letter_texts.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "report/print_letter.h"
 
-#include "ui/texts/letter_texts.h"
+#include "texts/letter_texts.h"
 
 namespace orvane {
 

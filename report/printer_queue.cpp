@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/texts/letter_texts.h"
+#include "texts/letter_texts.h"
 
 namespace orvane {
 

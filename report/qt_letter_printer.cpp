@@ -12,8 +12,8 @@
 #include "files/replace_file.h"
 #include "report/line_breaks.h"
 #include "report/printer_queue.h"
-#include "ui/texts/captions.h"
-#include "ui/texts/letter_texts.h"
+#include "texts/captions.h"
+#include "texts/letter_texts.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
 #include "settings/windows1252.h"
-#include "ui/texts/settings_texts.h"
+#include "texts/settings_texts.h"
 
 namespace orvane {
 

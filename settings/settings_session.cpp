@@ -1,7 +1,7 @@
 #include "settings/settings_session.h"
 
 #include "files/utf8_path.h"
-#include "ui/texts/settings_texts.h"
+#include "texts/settings_texts.h"
 
 namespace orvane {
 

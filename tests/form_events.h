@@ -106,14 +106,14 @@ inline EventKind applyEvent(CalculatorForm& form, Choices& choices, std::string&
             return EventKind::History;
         }
         case 5: {
-            const int item = choices.between(0, texts::kMarkerCount - 1);
+            const int item = choices.between(0, kMarkerCount - 1);
             const bool checked = choices.coin();
             said = "List1[" + std::to_string(item) + "] := " + (checked ? "1" : "0");
             form.List1_ItemCheck(item, checked);
             return EventKind::Marker;
         }
         case 6: {
-            const int item = choices.between(0, texts::kMarkerCount - 1);
+            const int item = choices.between(0, kMarkerCount - 1);
             said = "List1 click " + std::to_string(item);
             form.List1_Click(item);
             return EventKind::ListClick;

@@ -12,8 +12,8 @@ namespace orvane::testing {
 // Records the messages a calculation raises, in order.
 class RecordingSink : public MessageSink {
 public:
-    void showMessage(texts::Message message) override { messages.push_back(message); }
-    std::vector<texts::Message> messages;
+    void showMessage(Message message) override { messages.push_back(message); }
+    std::vector<Message> messages;
 };
 
 inline Date testToday() {

@@ -122,7 +122,7 @@ inline Fault leftoverFault(const CalculatorForm& form) {
         if (id != TextBoxId::TxtDatEcho && !form.text(id).empty())
             return fault("input left after a new patient", controlName(id), form.text(id));
     }
-    for (int i = 0; i < texts::kMarkerCount; ++i) {
+    for (int i = 0; i < kMarkerCount; ++i) {
         if (form.markerChecked(i)) return fault("marker left checked", "List1", std::to_string(i));
     }
     if (form.check1() != 0) return fault("history left checked", "Check1", "");

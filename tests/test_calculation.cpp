@@ -8,7 +8,6 @@
 namespace orvane::testing {
 namespace {
 
-using texts::Message;
 using L = LabelId;
 
 struct WorkedExample {

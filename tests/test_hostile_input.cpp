@@ -82,7 +82,7 @@ class HostileFormTest : public testing::FormTest,
 protected:
     struct Outcome {
         std::vector<std::string> captions;
-        std::vector<texts::Message> messages;
+        std::vector<Message> messages;
         bool operator==(const Outcome&) const = default;
     };
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "ui/screen_centre.h"
-#include "ui/texts/captions.h"
-#include "ui/texts/startup_texts.h"
+#include "texts/captions.h"
+#include "texts/startup_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {

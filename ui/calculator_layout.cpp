@@ -19,8 +19,8 @@
 #include "ui/focus_scroll_bar.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
-#include "ui/texts/accessible_texts.h"
-#include "ui/texts/marker_texts.h"
+#include "texts/accessible_texts.h"
+#include "texts/marker_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -275,7 +275,7 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
     list1_->setFont(windowFont());
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
-    for (const texts::MarkerTexts& marker : texts::markerTexts()) {
+    for (const texts::MarkerTexts& marker : texts::kMarkerTexts) {
         auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
         // Two names are wider than the list: the whole name shows on hover.
         item->setToolTip(item->text());

@@ -20,8 +20,8 @@
 #include "ui/message_box.h"
 #include "ui/print_command.h"
 #include "ui/settings_window.h"
-#include "ui/texts/accessible_texts.h"
-#include "ui/texts/captions.h"
+#include "texts/accessible_texts.h"
+#include "texts/captions.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -215,9 +215,9 @@ void CalculatorWindow::renderAccessibleResult(LabelId id) {
         toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));
 }
 
-void CalculatorWindow::showMessage(texts::Message message) {
+void CalculatorWindow::showMessage(Message message) {
     render();  // the practitioner sees what the calculation has reached so far
-    showMessageBox(this, toQString(texts::messageText(message)));
+    showMessageBox(this, toQString(messageText(message)));
 }
 
 void CalculatorWindow::showEvent(QShowEvent* event) {

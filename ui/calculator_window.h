@@ -88,7 +88,7 @@ private:
     }
 
     void render();
-    void showMessage(texts::Message message) override;
+    void showMessage(Message message) override;
 
     CalculatorForm form_;
     std::shared_ptr<SettingsSession> settings_;

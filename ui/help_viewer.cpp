@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QUrl>
 
-#include "ui/texts/startup_texts.h"
+#include "texts/startup_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {

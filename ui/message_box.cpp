@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 namespace orvane::ui {
 

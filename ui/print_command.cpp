@@ -10,8 +10,8 @@
 #include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
 #include "ui/message_box.h"
-#include "ui/texts/captions.h"
-#include "ui/texts/letter_texts.h"
+#include "texts/captions.h"
+#include "texts/letter_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {

@@ -11,7 +11,7 @@
 #include "ui/frame_box.h"
 #include "ui/message_box.h"
 #include "ui/screen_centre.h"
-#include "ui/texts/settings_texts.h"
+#include "texts/settings_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "ui/screen_centre.h"
-#include "ui/texts/captions.h"
-#include "ui/texts/startup_texts.h"
+#include "texts/captions.h"
+#include "texts/startup_texts.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "run_cli.h"
-#include "ui/texts/messages.h"
+#include "model/message.h"
 
 namespace orvane::cli {
 namespace {
@@ -149,11 +149,11 @@ TEST(SingleCase, OnlyWhatTheWindowShowsIsPrinted) {
 TEST(SingleCase, MessagesGoToStandardErrorInFull) {
     const CliRun run = runCli({"--lcc", "90", "--cn", "1,5"});
     EXPECT_EQ(run.status, 0);  // the window's messages are not errors of the program
-    EXPECT_EQ(run.err, std::string(texts::messageText(texts::Message::MSG_AGE_ABSENT)) + "\n");
+    EXPECT_EQ(run.err, std::string(messageText(Message::MSG_AGE_ABSENT)) + "\n");
     EXPECT_EQ(rowsTitled(run.out, "LCC"), (std::vector<std::string>{"90"}));
 
     const CliRun nt = runCli({"--age", "38", "--lcc", "90", "--cn", "1,5"});
-    EXPECT_EQ(nt.err, std::string(texts::messageText(texts::Message::MSG_LCC_HORS_LIMITES)) + "\n");
+    EXPECT_EQ(nt.err, std::string(messageText(Message::MSG_LCC_HORS_LIMITES)) + "\n");
 }
 
 TEST(SingleCase, DatesAndTypedAgeGoInTheWindowsOrder) {

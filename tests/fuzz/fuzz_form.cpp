@@ -17,7 +17,7 @@ namespace {
 
 class IgnoringSink : public orvane::MessageSink {
 public:
-    void showMessage(orvane::texts::Message) override {}
+    void showMessage(orvane::Message) override {}
 };
 
 class FuzzedChoices : public orvane::testing::Choices {

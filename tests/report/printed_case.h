@@ -10,7 +10,7 @@ namespace orvane::testing {
 
 class IgnoredMessages : public MessageSink {
 public:
-    void showMessage(texts::Message) override {}
+    void showMessage(Message) override {}
 };
 
 inline Date testToday() {

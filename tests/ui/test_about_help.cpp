@@ -18,7 +18,7 @@
 #include "app/program_windows.h"
 #include "modal_guard.h"
 #include "program_fixture.h"
-#include "ui/texts/startup_texts.h"
+#include "texts/startup_texts.h"
 
 namespace orvane::testing {
 

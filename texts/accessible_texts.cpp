@@ -1,10 +1,10 @@
-#include "ui/texts/accessible_texts.h"
+#include "texts/accessible_texts.h"
 
 #include <array>
 #include <span>
 #include <utility>
 
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 namespace orvane::texts {
 

@@ -1,8 +1,8 @@
-#include "ui/texts/letter_texts.h"
+#include "texts/letter_texts.h"
 
 #include <array>
 
-#include "ui/texts/settings_texts.h"
+#include "texts/settings_texts.h"
 
 namespace orvane::texts {
 

@@ -1,4 +1,4 @@
-#include "ui/texts/settings_texts.h"
+#include "texts/settings_texts.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 #include <array>
 

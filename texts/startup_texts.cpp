@@ -1,4 +1,4 @@
-#include "ui/texts/startup_texts.h"
+#include "texts/startup_texts.h"
 
 #include <array>
 

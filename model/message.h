@@ -2,18 +2,17 @@
 
 #include <string_view>
 
-namespace orvane::texts {
+namespace orvane {
 
-// The four messages the calculation can raise. Each is shown in a modal box
-// with only an OK button, no icon, and the application title as caption.
+// The messages the calculation can raise. Each is shown in a modal box with
+// only an OK button, no icon, and the application title as caption.
 enum class Message {
     MSG_AGE_ABSENT,
     MSG_AGE_MAX,
     MSG_CN_ABSENTE,
     MSG_LCC_HORS_LIMITES,
 };
-
-inline constexpr int kMessageCount = 4;
+inline constexpr int kMessageCount = static_cast<int>(Message::MSG_LCC_HORS_LIMITES) + 1;
 
 // The full French text shown to the practitioner.
 std::string_view messageText(Message message);
@@ -21,4 +20,4 @@ std::string_view messageText(Message message);
 // The routine's name, used where a machine reads the output (CSV column).
 std::string_view messageName(Message message);
 
-}  // namespace orvane::texts
+}  // namespace orvane

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ui/texts/captions.h"
+#include "texts/captions.h"
 
 namespace orvane::texts {
 

@@ -1,0 +1,36 @@
+# Fails when a source file includes a header of a layer above its own, so
+# that the folder list keeps telling the architecture. Run by CTest:
+#   cmake -DSOURCE_DIR=... -P cmake/check_layers.cmake
+#
+# Each layer names the layers it may include besides itself; `orvane` is the
+# generated build_info.h. tests/ and bench/ may include everything.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_texts "")
+set(allowed_files "")
+set(allowed_model "texts")
+set(allowed_settings "files;texts;orvane")
+set(allowed_report "files;model;settings;texts")
+set(allowed_ui "model;report;settings;texts;orvane")
+set(allowed_app "ui;model;report;settings;texts;files;orvane")
+set(allowed_cli "model;report;settings;texts;files;orvane")
+set(layers texts files model settings report ui app cli)
+
+set(faults "")
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" included "${line}")
+      if(NOT included STREQUAL layer AND NOT included IN_LIST allowed_${layer})
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+        string(APPEND faults "  ${shown}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "A layer includes a layer above it or beside it:\n${faults}")
+endif()
