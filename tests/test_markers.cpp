@@ -13,7 +13,7 @@
 
 #include "form_fixture.h"
 #include "model/markers.h"
-#include "ui/texts/marker_texts.h"
+#include "texts/marker_texts.h"
 
 namespace orvane::testing {
 namespace {
@@ -83,7 +83,7 @@ class MarkerFactorTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(MarkerFactorTest, IsTheFigureItsExplanationQuotes) {
     const std::size_t position = GetParam();
-    const std::string_view explanation = texts::markerTexts().at(position).explanation;
+    const std::string_view explanation = texts::kMarkerTexts.at(position).explanation;
     const QuotedFactor quoted = quotedFactor(explanation);
     ASSERT_TRUE(quoted.effect.has_value()) << explanation;
     EXPECT_EQ(kMarkers.at(position).factor, quoted.factor) << explanation;
