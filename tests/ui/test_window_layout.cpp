@@ -1,0 +1,198 @@
+// The windows as a user sees them, at the scale the test runs at (CTest runs
+// this program at 100 % and at 200 %): no control hides another, none sticks
+// out of its frame, and every caption fits its control, in the states that
+// change what the controls show.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "layout_checks.h"
+#include "modal_guard.h"
+#include "shown_calculator.h"
+#include "ui/about_window.h"
+#include "ui/greeting_window.h"
+#include "ui/settings_window.h"
+
+namespace orvane::testing {
+
+namespace {
+
+const std::vector<IntendedOverlap> kCalculatorOverlaps{
+    {"Label4", "TxtRiskSero", "the serum box lies over the framed \"1/\": the entry reads 1/N"},
+};
+
+// Cut short with "…" in the marker list; the whole name shows on hover.
+const std::vector<KnownCut> kCalculatorCuts{
+    {"List1", "Echo morpho du 2ème Ter normale", "the whole name is its tooltip"},
+    {"List1", "Foyer hyperéchogène intra-cardiaque", "the whole name is its tooltip"},
+    {"List1", "Absence des OPN au 1er trimestre", "the whole name is its tooltip"},
+};
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownCalculator> calc_;
+
+    static void expectTidy(const QWidget& window, const std::vector<IntendedOverlap>& intended = {},
+                           const std::vector<KnownCut>& knownCuts = {}) {
+        const QStringList overlaps = overlappingControls(window, intended);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+        const QStringList captions = captionsThatDoNotFit(window, knownCuts);
+        QVERIFY2(captions.isEmpty(), qPrintable(captions.join(QLatin1Char('\n'))));
+    }
+    void expectCalculatorTidy() const {
+        expectTidy(calc_->window(), kCalculatorOverlaps, kCalculatorCuts);
+    }
+    QListWidget* markers() const { return calc_->find<QListWidget>("List1"); }
+    void checkMarkers(std::initializer_list<int> positions, Qt::CheckState state) const {
+        for (int position : positions) markers()->item(position)->setCheckState(state);
+    }
+    void showExplanation(int position) const {
+        QTest::mouseClick(markers()->viewport(), Qt::LeftButton, {},
+                          markers()->visualItemRect(markers()->item(position)).center());
+    }
+    // Types a case and presses Enter, as a practitioner does.
+    void calculate(const char* age, const char* lcc, const char* nt, const char* serum) const {
+        calc_->typeInto("TxtAgeMat", QString::fromLatin1(age));
+        calc_->typeInto("TxtLCC", QString::fromLatin1(lcc));
+        calc_->typeInto("TxtNC", QString::fromLatin1(nt));
+        calc_->typeInto("TxtRiskSero", QString::fromLatin1(serum));
+        QTest::keyClick(calc_->find("TxtRiskSero"), Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        calc_ = std::make_unique<ShownCalculator>();
+        QVERIFY(calc_->ready());
+    }
+    void cleanup() { calc_.reset(); }
+
+    // The checks see the faults they look for, on a panel made to have them.
+    void checksSeeCutCaptionsAndCoveredControls() {
+        QWidget panel;
+        panel.resize(400, 200);
+        auto* label = new QLabel(QStringLiteral("Risque à 12,2 SA"), &panel);
+        label->setObjectName(QStringLiteral("Narrow"));
+        label->setGeometry(10, 10, 30, 17);
+        auto* button = new QPushButton(QStringLiteral("Enregistrer Quitter"), &panel);
+        button->setObjectName(QStringLiteral("Short"));
+        button->setGeometry(10, 40, 40, 30);
+        auto* lower = new QLineEdit(&panel);
+        lower->setObjectName(QStringLiteral("Lower"));
+        lower->setGeometry(140, 10, 80, 20);
+        auto* upper = new QLineEdit(&panel);
+        upper->setObjectName(QStringLiteral("Upper"));
+        upper->setGeometry(190, 15, 80, 20);
+        auto* wrapped = new QLabel(QStringLiteral("Fémur court, risque multiplié par 1,5"), &panel);
+        wrapped->setObjectName(QStringLiteral("Wrapped"));
+        wrapped->setWordWrap(true);
+        wrapped->setGeometry(10, 100, 90, 17);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        const QStringList cut = captionsThatDoNotFit(panel);
+        QCOMPARE(cut.size(), 3);
+        QVERIFY2(cut[0].startsWith(QStringLiteral("Narrow: ")), qPrintable(cut[0]));
+        QVERIFY2(cut[1].startsWith(QStringLiteral("Short: ")), qPrintable(cut[1]));
+        QVERIFY2(cut[2].startsWith(QStringLiteral("Wrapped: ")), qPrintable(cut[2]));
+        QCOMPARE(
+            overlappingControls(panel),
+            QStringList{QStringLiteral("Lower and Upper cover each other over (190,15 30x15)")});
+        QCOMPARE(overlappingControls(panel, {{"Lower", "Upper", "on purpose"}}), QStringList{});
+
+        label->setGeometry(10, 10, 120, 17);
+        button->setGeometry(10, 40, 160, 30);
+        upper->move(230, 15);
+        wrapped->setGeometry(10, 100, 90, 60);
+        expectTidy(panel);
+    }
+
+    void calculatorAsLoaded() { expectCalculatorTidy(); }
+
+    void calculatorWithEveryResult() {
+        ModalGuard guard;
+        calc_->calculateWorkedExample();
+        checkMarkers({2}, Qt::Checked);
+        showExplanation(2);
+        QVERIFY(guard.texts().isEmpty());
+        QVERIFY(calc_->find("LblSignes")->isVisible());
+        QVERIFY(calc_->find("Frame15")->isVisible());
+        expectCalculatorTidy();
+    }
+
+    // An explanation runs over two or three lines of its label.
+    void calculatorEveryExplanation() {
+        for (int position = 0; position < markers()->count(); ++position) {
+            showExplanation(position);
+            QVERIFY(calc_->find("LblSignes")->isVisible());
+            expectCalculatorTidy();
+        }
+    }
+
+    // The longest figures from the scroll bars' ranges: the smallest risks
+    // at the scroll bars' ends, then the largest coefficient.
+    void calculatorWidestFigures() {
+        ModalGuard guard;
+        calculate("16", "84", "0,5", "10000");
+        checkMarkers({0, 1}, Qt::Checked);
+        QVERIFY(guard.texts().isEmpty());
+        expectCalculatorTidy();
+
+        checkMarkers({0, 1}, Qt::Unchecked);
+        checkMarkers({2, 3, 4, 5, 6, 7}, Qt::Checked);
+        expectCalculatorTidy();
+    }
+
+    // A serum risk typed beyond the scroll bar's 1/10000 gives nine-digit
+    // integrated risks, which run over their label's frame.
+    void calculatorSerumBeyondTheScrollBar() {
+        ModalGuard guard;
+        calculate("16", "84", "0,5", "99999999");
+        QVERIFY(guard.texts().isEmpty());
+        QCOMPARE(calc_->caption("LblRiskIntT"), QStringLiteral("1/779141089"));
+        QVERIFY(overlappingControls(calc_->window(), kCalculatorOverlaps).isEmpty());
+        QEXPECT_FAIL("", "the first digit of 1/613496920 and 1/779141089 is cut by the frame",
+                     Continue);
+        QVERIFY(captionsThatDoNotFit(calc_->window(), kCalculatorCuts).isEmpty());
+    }
+
+    void settingsWindow() {
+        QTemporaryDir folder;
+        auto session = std::make_shared<SettingsSession>(
+            OptionsLocation(std::filesystem::path(folder.path().toStdString()), true, {}));
+        QPointer<ui::SettingsWindow> window;
+        ui::openSettingsWindow(session, window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        expectTidy(*window);
+        delete window.data();
+    }
+
+    void greetingWindow() {
+        ui::GreetingWindow greeting;
+        greeting.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&greeting));
+        expectTidy(greeting);
+    }
+
+    void aboutWindow() {
+        ui::AboutWindow about({5, 0, 0});
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        expectTidy(about);
+    }
+};
+
+}  // namespace orvane::testing
+
+QTEST_MAIN(orvane::testing::WindowLayoutTest)
+#include "test_window_layout.moc"
