@@ -130,6 +130,37 @@ private slots:
         expectCalculatorTidy();
     }
 
+    // Each block's results take the place of its picture, whichever
+    // results a case has.
+    void calculatorWithSomeResults_data() {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("lcc");
+        QTest::addColumn<QString>("nt");
+        QTest::addColumn<QString>("serum");
+        QTest::newRow("age") << "38"
+                             << ""
+                             << ""
+                             << "";
+        QTest::newRow("serum") << "38"
+                               << ""
+                               << ""
+                               << "250";
+        QTest::newRow("translucency") << "38"
+                                      << "60"
+                                      << "1,5"
+                                      << "";
+    }
+    void calculatorWithSomeResults() {
+        QFETCH(QString, age);
+        QFETCH(QString, lcc);
+        QFETCH(QString, nt);
+        QFETCH(QString, serum);
+        ModalGuard guard;
+        calculate(qPrintable(age), qPrintable(lcc), qPrintable(nt), qPrintable(serum));
+        QVERIFY(guard.texts().isEmpty());
+        expectCalculatorTidy();
+    }
+
     // An explanation runs over two or three lines of its label.
     void calculatorEveryExplanation() {
         for (int position = 0; position < markers()->count(); ++position) {
