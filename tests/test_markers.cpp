@@ -88,6 +88,14 @@ TEST_P(MarkerFactorTest, IsTheFigureItsExplanationQuotes) {
     ASSERT_TRUE(quoted.effect.has_value()) << explanation;
     EXPECT_EQ(kMarkers.at(position).factor, quoted.factor) << explanation;
     EXPECT_EQ(kMarkers.at(position).effect, *quoted.effect) << explanation;
+
+    // The coefficient does with the marker alone what the text says.
+    std::array<double, kMarkers.size()> factors;
+    factors.fill(1.0);
+    factors.at(position) = kMarkers.at(position).factor;
+    const double alone =
+        *quoted.effect == MarkerEffect::Multiplies ? quoted.factor : 1.0 / quoted.factor;
+    EXPECT_EQ(markerCoefficient(factors), alone) << explanation;
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, MarkerFactorTest,
