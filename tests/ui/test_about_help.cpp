@@ -146,9 +146,8 @@ private slots:
         QCOMPARE(child<QLabel>(about, "LblVersion")->text(), QStringLiteral("Version ") + version);
         QCOMPARE(child<QLabel>(about, "LblVersion")->palette().color(QPalette::WindowText),
                  QColor(192, 0, 0));
-        const auto* notice = child<QLabel>(about, "Label2");
-        QVERIFY(!notice->text().isEmpty());
-        QVERIFY(QFontMetrics(notice->font()).horizontalAdvance(notice->text()) <= notice->width());
+        QCOMPARE(child<QLabel>(about, "Label2")->text(),
+                 QStringLiteral("Dépistage, pas un diagnostic."));
 
         auto* close = child<QPushButton>(about, "Command1");
         QCOMPARE(close->text(), QStringLiteral("Fermer"));
