@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "ui/about_window.h"
 #include "ui/greeting_window.h"
 #include "ui/settings_window.h"
+#include "ui/splash_window.h"
 
 namespace orvane::testing {
 
@@ -26,6 +28,14 @@ namespace {
 
 const std::vector<IntendedOverlap> kCalculatorOverlaps{
     {"Label4", "TxtRiskSero", "the serum box lies over the framed \"1/\": the entry reads 1/N"},
+};
+
+// The white outline is drawn around everything else, see-through inside.
+const std::vector<IntendedOverlap> kSplashOverlaps{
+    {"Shape1", "Image1", "the outline goes round the picture"},
+    {"Shape1", "Label1", "the outline goes round the title"},
+    {"Shape1", "Label2", "the outline goes round the brand"},
+    {"Shape1", "Label3", "the outline goes round the author"},
 };
 
 // Cut short with "…" in the marker list; the whole name shows on hover.
@@ -206,6 +216,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         expectTidy(*window);
         delete window.data();
+    }
+
+    void splashWindow() {
+        ui::SplashWindow splash(std::chrono::hours(1));
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        expectTidy(splash, kSplashOverlaps);
     }
 
     void greetingWindow() {
