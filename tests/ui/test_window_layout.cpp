@@ -4,11 +4,14 @@
 // change what the controls show.
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QIcon>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -90,31 +93,37 @@ private slots:
     // The checks see the faults they look for, on a panel made to have them.
     void checksSeeCutCaptionsAndCoveredControls() {
         QWidget panel;
-        panel.resize(400, 200);
-        auto* label = new QLabel(QStringLiteral("Risque à 12,2 SA"), &panel);
-        label->setObjectName(QStringLiteral("Narrow"));
-        label->setGeometry(10, 10, 30, 17);
-        auto* button = new QPushButton(QStringLiteral("Enregistrer Quitter"), &panel);
-        button->setObjectName(QStringLiteral("Short"));
-        button->setGeometry(10, 40, 40, 30);
-        auto* lower = new QLineEdit(&panel);
-        lower->setObjectName(QStringLiteral("Lower"));
-        lower->setGeometry(140, 10, 80, 20);
-        auto* upper = new QLineEdit(&panel);
-        upper->setObjectName(QStringLiteral("Upper"));
-        upper->setGeometry(190, 15, 80, 20);
-        auto* wrapped = new QLabel(QStringLiteral("Fémur court, risque multiplié par 1,5"), &panel);
-        wrapped->setObjectName(QStringLiteral("Wrapped"));
+        panel.resize(400, 260);
+        const auto place = [&panel](QWidget* control, const char* name, const QRect& geometry) {
+            control->setParent(&panel);
+            control->setObjectName(QString::fromLatin1(name));
+            control->setGeometry(geometry);
+            return control;
+        };
+        QWidget* label =
+            place(new QLabel(QStringLiteral("Risque à 12,2 SA")), "Label", {10, 10, 30, 17});
+        QWidget* button = place(new QPushButton(QStringLiteral("Enregistrer Quitter")), "Button",
+                                {10, 40, 40, 30});
+        auto* tool = new QToolButton;
+        tool->setText(QStringLiteral("&Nouvelle\nPatiente"));
+        tool->setIcon(QIcon(QStringLiteral(":/icons/nouvelle_patiente.svg")));
+        tool->setIconSize(QSize(24, 24));
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        place(tool, "Tool", {300, 100, 65, 40});
+        auto* frame = new QGroupBox(QStringLiteral("Risque lié à la CLARTE NUCALE"));
+        place(frame, "Frame", {200, 180, 60, 60});
+        auto* wrapped = new QLabel(QStringLiteral("Fémur court, risque multiplié par 1,5"));
         wrapped->setWordWrap(true);
-        wrapped->setGeometry(10, 100, 90, 17);
+        place(wrapped, "Wrapped", {10, 100, 90, 17});
+        place(new QLineEdit, "Lower", {140, 10, 80, 20});
+        QWidget* upper = place(new QLineEdit, "Upper", {190, 15, 80, 20});
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
-        const QStringList cut = captionsThatDoNotFit(panel);
-        QCOMPARE(cut.size(), 3);
-        QVERIFY2(cut[0].startsWith(QStringLiteral("Narrow: ")), qPrintable(cut[0]));
-        QVERIFY2(cut[1].startsWith(QStringLiteral("Short: ")), qPrintable(cut[1]));
-        QVERIFY2(cut[2].startsWith(QStringLiteral("Wrapped: ")), qPrintable(cut[2]));
+        QStringList cut;
+        for (const QString& fault : captionsThatDoNotFit(panel))
+            cut << fault.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(cut, (QStringList{"Label", "Button", "Tool", "Wrapped", "Frame"}));
         QCOMPARE(
             overlappingControls(panel),
             QStringList{QStringLiteral("Lower and Upper cover each other over (190,15 30x15)")});
@@ -122,8 +131,10 @@ private slots:
 
         label->setGeometry(10, 10, 120, 17);
         button->setGeometry(10, 40, 160, 30);
-        upper->move(230, 15);
+        tool->setGeometry(300, 100, 65, 57);
+        frame->setGeometry(130, 180, 260, 60);
         wrapped->setGeometry(10, 100, 90, 60);
+        upper->move(230, 15);
         expectTidy(panel);
     }
 
