@@ -1,11 +1,10 @@
 #include "app/program_windows.h"
 
-#include <QAction>
 #include <utility>
 
 #include "orvane/build_info.h"
-#include "ui/calculator_window.h"
 #include "texts/startup_texts.h"
+#include "ui/calculator_window.h"
 
 namespace orvane::app {
 
@@ -25,9 +24,6 @@ void ProgramWindows::openAbout() { ui::openAboutWindow(about_, version_); }
 
 void ProgramWindows::openHelp() { ui::openHelp(help_, helpFile_, texts::kHelpContext); }
 
-void ProgramWindows::connectMenus(const ui::CalculatorWindow& window) {
-    connect(window.aproposAction(), &QAction::triggered, this, &ProgramWindows::openAbout);
-    connect(window.aideAction(), &QAction::triggered, this, &ProgramWindows::openHelp);
-}
+void ProgramWindows::connectMenus(ui::CalculatorWindow& window) { window.setProgramWindows(*this); }
 
 }  // namespace orvane::app

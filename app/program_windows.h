@@ -12,6 +12,7 @@
 
 #include "ui/about_window.h"
 #include "ui/help_viewer.h"
+#include "ui/program_windows_opener.h"
 
 namespace orvane::ui {
 class CalculatorWindow;
@@ -22,7 +23,7 @@ namespace orvane::app {
 // The version this program was built as.
 ui::ProgramVersion buildVersion();
 
-class ProgramWindows : public QObject {
+class ProgramWindows : public QObject, public ui::ProgramWindowsOpener {
     Q_OBJECT
 
 public:
@@ -34,12 +35,12 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     // "A &propos": the single about window, opened or brought to the front.
-    void openAbout();
+    void openAbout() override;
     // "&Aide": the help viewer at its topic.
-    void openHelp();
+    void openHelp() override;
 
-    // Wires the calculator's "A &propos" and "&Aide" menu items here.
-    void connectMenus(const ui::CalculatorWindow& window);
+    // Lets the calculator's "A &propos" and "&Aide" open this run's windows.
+    void connectMenus(ui::CalculatorWindow& window);
 
     ui::AboutWindow* about() const { return about_; }
     ui::HelpViewer* help() const { return help_; }

@@ -8,49 +8,16 @@
 
 #include "report/pdf_letter.h"
 #include "report/qt_letter_printer.h"
+#include "tests/report/letter_fixture.h"
 
 namespace {
-
-// The acceptance case with a marker: every section of the letter.
-orvane::LetterInputs fullLetter() {
-    orvane::LetterInputs inputs;
-    inputs.TxtAgeMat = "38";
-    inputs.TxtNC = "1,5";
-    inputs.TxtLCC = "60";
-    inputs.LblAgeT = "1/165";
-    inputs.LblAge = "1/117";
-    inputs.LblRCNT = "1/818";
-    inputs.LblRCN = "1/580";
-    inputs.LblRiskSeroT = "1/318";
-    inputs.LblRiskSero = "1/250";
-    inputs.LblRiskIntT = "1/1573";
-    inputs.LblRiskInt = "1/1239";
-    inputs.LblRiskEcho = "1/1049";
-    inputs.Frame15Visible = true;
-    inputs.LblRGlobal = "1049";
-    return inputs;
-}
-
-orvane::PractitionerSettings letterHead() {
-    orvane::PractitionerSettings head;
-    head.Civilite = "Docteur";
-    head.Nom = "MARTIN";
-    head.Prenom = "Élise";
-    head.Specialite = "Gynécologue";
-    head.Etablissement = "Cabinet du Parc";
-    head.Adresse1 = "12, rue des Lilas";
-    head.Ville = "Lyon";
-    head.Departement = "69";
-    head.Telephone = "04 78 00 00 00";
-    return head;
-}
 
 // The whole letter: a fresh printer, composition, PDF made and written.
 void BM_LetterToPdf(benchmark::State& state) {
     const QTemporaryDir folder;
     const std::filesystem::path file = folder.filePath("lettre.pdf").toStdString();
-    const orvane::LetterInputs inputs = fullLetter();
-    const orvane::PractitionerSettings head = letterHead();
+    const orvane::LetterInputs inputs = orvane::testing::allSections();
+    const orvane::PractitionerSettings head = orvane::testing::fullHead();
     for (auto _ : state) {
         const orvane::PrintResult result =
             orvane::writeLetterPdf(inputs, head, "DUPONT Marie", file);
@@ -62,8 +29,8 @@ BENCHMARK(BM_LetterToPdf)->Unit(benchmark::kMillisecond);
 
 // Composition alone, on the recorded page: its share of the whole.
 void BM_ComposeOnly(benchmark::State& state) {
-    const orvane::LetterInputs inputs = fullLetter();
-    const orvane::PractitionerSettings head = letterHead();
+    const orvane::LetterInputs inputs = orvane::testing::allSections();
+    const orvane::PractitionerSettings head = orvane::testing::fullHead();
     orvane::QtLetterPrinter printer(nullptr);
     for (auto _ : state) {
         const orvane::LetterResult result = orvane::IMPRIME_LETTRE(

@@ -28,9 +28,9 @@ std::string_view Block::line(std::size_t i) const {
 }
 
 std::string splitProblem(const CsvSplit& split, std::string_view source, std::size_t line) {
-    const std::string where = cellLocation(source, line, split.column, {});
-    return where +
-           (split.problem == CsvProblem::UnclosedQuote ? unclosedQuote() : textAfterQuote());
+    const std::string where = texts::cellLocation(source, line, split.column, {});
+    return where + (split.problem == CsvProblem::UnclosedQuote ? texts::unclosedQuote()
+                                                               : texts::textAfterQuote());
 }
 
 CaseComputer::CaseComputer(const InputHeader& header, std::string_view source, Date today)
@@ -59,50 +59,21 @@ void CaseComputer::readRow(std::size_t lineNumber) {
     }
     const std::size_t expected = header_.columnCount();
     const auto location = [&](std::size_t index, std::string_view name) {
-        return cellLocation(source_, lineNumber, index + 1, name);
+        return texts::cellLocation(source_, lineNumber, index + 1, name);
     };
     if (cells_.size() < expected) {
         const std::size_t missing = cells_.size();
-        throw InputError(location(missing, columnName(header_.columnAt(missing))) +
-                         missingFields(cells_.size(), expected));
+        throw InputError(location(missing, header_.fieldAt(missing).column) +
+                         texts::missingFields(cells_.size(), expected));
     }
     if (cells_.size() > expected) {
-        throw InputError(location(expected, {}) + extraFields(cells_.size(), expected));
+        throw InputError(location(expected, {}) + texts::extraFields(cells_.size(), expected));
     }
     input_.clear();
     for (std::size_t i = 0; i < expected; ++i) {
-        const std::string_view cell = cells_[i];
-        const InputColumn column = header_.columnAt(i);
-        switch (column) {
-            case InputColumn::Naissance:
-                input_.birthDate = cell;
-                break;
-            case InputColumn::Examen:
-                input_.examDate = cell;
-                break;
-            case InputColumn::Age:
-                input_.age = cell;
-                break;
-            case InputColumn::Lcc:
-                input_.lcc = cell;
-                break;
-            case InputColumn::Cn:
-                input_.nt = cell;
-                break;
-            case InputColumn::Serum:
-                input_.serum = cell;
-                break;
-            case InputColumn::Atcd: {
-                const std::optional<bool> history = historyValue(cell);
-                if (!history) throw InputError(location(i, columnName(column)) + badHistory(cell));
-                input_.history = *history;
-                break;
-            }
-            case InputColumn::Signes:
-                if (!readMarkerList(cell, input_.markers)) {
-                    throw InputError(location(i, columnName(column)) + badMarkers(cell));
-                }
-                break;
+        const CaseField& field = header_.fieldAt(i);
+        if (!readCell(field, cells_[i], input_)) {
+            throw InputError(location(i, field.column) + badCell(field, cells_[i]));
         }
     }
 }

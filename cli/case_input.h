@@ -56,7 +56,7 @@ bool readMarkerList(std::string_view text, MarkerList& markers);
 // for none, case and surrounding blanks ignored. Nothing for anything else.
 std::optional<bool> historyValue(std::string_view text);
 
-// Removes spaces and tabs at both ends.
-std::string_view trimBlanks(std::string_view text);
+// Whether `text` is `lowerCase` with any of its ASCII letters in capitals.
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase);
 
 }  // namespace orvane::cli

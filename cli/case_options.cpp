@@ -3,27 +3,13 @@
 #include <array>
 #include <optional>
 
-#include "cli/cli_texts.h"
+#include "cli/case_fields.h"
 #include "cli/input_error.h"
+#include "texts/command_line_texts.h"
 
 namespace orvane::cli {
 
 namespace {
-
-// The options that type one text into the window.
-struct TextOption {
-    std::string_view name;
-    std::string_view CaseInput::*field;
-};
-
-constexpr std::array<TextOption, 6> kTextOptions{{
-    {"--naissance", &CaseInput::birthDate},
-    {"--examen", &CaseInput::examDate},
-    {"--age", &CaseInput::age},
-    {"--lcc", &CaseInput::lcc},
-    {"--cn", &CaseInput::nt},
-    {"--serum", &CaseInput::serum},
-}};
 
 // The options of the letter.
 struct LetterOption {
@@ -41,8 +27,6 @@ constexpr std::array<LetterOption, 4> kLetterOptions{{
 
 constexpr std::size_t kFirstCompanion = 2;
 constexpr std::size_t kPatientNameOption = 2;  // the one letter option that may be empty
-constexpr std::string_view kHistory = "--atcd";
-constexpr std::string_view kMarker = "--signe";
 constexpr std::string_view kStandardInput = "-";
 
 class Parser {
@@ -66,10 +50,10 @@ public:
         }
         checkLetterOptions();
         if (fileGiven_) {
-            if (caseOptionSeen_) throw InputError(fileWithOptions());
+            if (caseOptionSeen_) throw InputError(texts::fileWithOptions());
             result_.action = Action::File;
         } else if (!caseOptionSeen_ && !result_.letter.requested()) {
-            throw InputError(nothingToCompute());
+            throw InputError(texts::nothingToCompute());
         }
         return result_;
     }
@@ -82,7 +66,7 @@ private:
     }
 
     void addFile(std::string_view arg) {
-        if (fileGiven_) throw InputError(tooManyFiles(result_.file, arg));
+        if (fileGiven_) throw InputError(texts::tooManyFiles(result_.file, arg));
         fileGiven_ = true;
         result_.file = arg;
     }
@@ -91,13 +75,13 @@ private:
         const LetterRequest& letter = result_.letter;
         if (!letter.requested()) {
             for (std::size_t i = kFirstCompanion; i < kLetterOptions.size(); ++i) {
-                if (letterGiven_[i]) throw InputError(needsLetter(kLetterOptions[i].name));
+                if (letterGiven_[i]) throw InputError(texts::needsLetter(kLetterOptions[i].name));
             }
             return;
         }
-        if (fileGiven_) throw InputError(letterWithFile());
+        if (fileGiven_) throw InputError(texts::letterWithFile());
         if (!letter.pdfFile.empty() && !letter.printerQueue.empty())
-            throw InputError(twoLetterDestinations());
+            throw InputError(texts::twoLetterDestinations());
     }
 
     // A letter option. An empty value counts as given: "--lettre ''" names no
@@ -105,10 +89,10 @@ private:
     bool parseLetterOption(std::string_view name, std::optional<std::string_view> attached) {
         for (std::size_t i = 0; i < kLetterOptions.size(); ++i) {
             if (name != kLetterOptions[i].name) continue;
-            if (letterGiven_[i]) throw InputError(repeatedOption(name));
+            if (letterGiven_[i]) throw InputError(texts::repeatedOption(name));
             letterGiven_[i] = true;
             const std::string_view value = attached ? *attached : takeValue(name);
-            if (value.empty() && i != kPatientNameOption) throw InputError(emptyValue(name));
+            if (value.empty() && i != kPatientNameOption) throw InputError(texts::emptyValue(name));
             result_.letter.*kLetterOptions[i].field = value;
             return true;
         }
@@ -124,41 +108,43 @@ private:
             attached = arg.substr(equals + 1);
         }
         if (parseLetterOption(name, attached)) return;
+        const CaseField* field = fieldFromOption(name);
+        if (field == nullptr) throw InputError(texts::unknownOption(name));
         caseOptionSeen_ = true;
-        if (name == kHistory) {
-            if (attached) throw InputError(unexpectedValue(name));
-            if (result_.input.history) throw InputError(repeatedOption(name));
-            result_.input.history = true;
-            return;
+        switch (field->kind) {
+            case FieldKind::Text: {
+                bool& given = given_[fieldIndex(*field)];
+                if (given) throw InputError(texts::repeatedOption(name));
+                given = true;
+                result_.input.*field->text = attached ? *attached : takeValue(name);
+                break;
+            }
+            case FieldKind::History:
+                if (attached) throw InputError(texts::unexpectedValue(name));
+                if (result_.input.history) throw InputError(texts::repeatedOption(name));
+                result_.input.history = true;
+                break;
+            case FieldKind::Markers: {
+                const std::string_view value = attached ? *attached : takeValue(name);
+                const std::optional<int> position = markerPosition(value);
+                if (!position) throw InputError(texts::badMarkerOption(value));
+                result_.input.markers.add(*position);
+                break;
+            }
         }
-        if (name == kMarker) {
-            const std::string_view value = attached ? *attached : takeValue(name);
-            const std::optional<int> position = markerPosition(value);
-            if (!position) throw InputError(badMarkerOption(value));
-            result_.input.markers.add(*position);
-            return;
-        }
-        for (std::size_t i = 0; i < kTextOptions.size(); ++i) {
-            if (name != kTextOptions[i].name) continue;
-            if (given_[i]) throw InputError(repeatedOption(name));
-            given_[i] = true;
-            result_.input.*kTextOptions[i].field = attached ? *attached : takeValue(name);
-            return;
-        }
-        throw InputError(unknownOption(name));
     }
 
     // The next argument is the value, whatever it looks like: a negative
     // LCC is a value the window judges, not an option.
     std::string_view takeValue(std::string_view option) {
-        if (next_ >= args_.size()) throw InputError(missingValue(option));
+        if (next_ >= args_.size()) throw InputError(texts::missingValue(option));
         return args_[next_++];
     }
 
     std::span<const std::string_view> args_;
     std::size_t next_ = 0;
     CommandLine result_;
-    std::array<bool, kTextOptions.size()> given_{};
+    std::array<bool, kCaseFields.size()> given_{};  // the text options met so far
     std::array<bool, kLetterOptions.size()> letterGiven_{};
     bool caseOptionSeen_ = false;
     bool fileGiven_ = false;

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_texts.h"
+#include "texts/accessible_texts.h"
 #include "texts/captions.h"
+#include "texts/command_line_texts.h"
 #include "texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -93,7 +94,7 @@ private:
         addInput(caption("Label12"), TextBoxId::TxtDateNaiss);
         addInput(caption("Label11"), TextBoxId::TxtAgeMat);
         addInput(caption("Label13"), TextBoxId::TxtDatEcho);
-        addRow(caption("Check1"), std::string(form_.historyChecked() ? kYes : kNo));
+        addRow(caption("Check1"), std::string(form_.historyChecked() ? texts::kYes : texts::kNo));
     }
 
     void ageBlock() {
@@ -107,7 +108,7 @@ private:
         addInput(caption("Label14"), TextBoxId::TxtLCC);
         addInput(caption("Label16"), TextBoxId::TxtNC);
         const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
-        if (!age.empty()) addRow(std::string(kGestationalAgeTitle), age);
+        if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age);
         if (form_.frame(FrameId::Frame13).visible) {
             addDetail("Label17", LabelId::LblMedCn);
             addDetail("Label18", LabelId::LblMultMed);
@@ -168,7 +169,7 @@ void writeCaseReport(std::ostream& out, const CalculatorForm& form, bool colour)
             }
             if (row.high && colour) out << kRed;
             out << row.value;
-            if (row.high) out << "  " << kHighRiskNote;
+            if (row.high) out << "  (" << texts::kHighRiskWords << ')';
             if (row.high && colour) out << kResetColour;
             out << '\n';
         }

@@ -11,8 +11,8 @@ namespace orvane::cli {
 // serum, integrated and morphology-scan blocks. Each block lists the inputs
 // typed in it and the results the window shows (frame visible, caption not
 // empty), each result under its frame's caption. A result in the high-risk
-// style is followed by kHighRiskNote, and drawn in red when `colour` is set
-// (a terminal). A block with nothing to show is left out.
+// style is followed by "(risque élevé)", and drawn in red when `colour` is
+// set (a terminal). A block with nothing to show is left out.
 void writeCaseReport(std::ostream& out, const CalculatorForm& form, bool colour);
 
 }  // namespace orvane::cli

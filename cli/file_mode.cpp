@@ -22,11 +22,11 @@
 
 #include "cli/case_computer.h"
 #include "cli/case_output.h"
-#include "cli/cli_texts.h"
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/input_error.h"
 #include "cli/line_reader.h"
+#include "texts/command_line_texts.h"
 
 namespace orvane::cli {
 
@@ -76,7 +76,8 @@ private:
 
     InputHeader readHeader() {
         if (!nextLine()) {
-            throw InputError(in_.bad() ? readFailed(source_) : missingHeader(source_));
+            throw InputError(in_.bad() ? texts::readFailed(source_)
+                                       : texts::missingHeader(source_));
         }
         stripByteOrderMark(line_);
         std::vector<std::string_view> cells;
@@ -94,7 +95,7 @@ private:
         if (read == LineRead::End) return false;
         ++lineNumber_;
         if (read == LineRead::TooLong) {
-            throw InputError(lineTooLong(source_, lineNumber_, kMaxLineBytes));
+            throw InputError(texts::lineTooLong(source_, lineNumber_, kMaxLineBytes));
         }
         return true;
     }
@@ -106,7 +107,7 @@ private:
         try {
             while (block.size() < kBlockRows && block.bytes() < kBlockBytes) {
                 if (!nextLine()) {
-                    if (in_.bad()) throw InputError(readFailed(source_));
+                    if (in_.bad()) throw InputError(texts::readFailed(source_));
                     return false;
                 }
                 if (!line_.empty()) block.add(line_, lineNumber_);

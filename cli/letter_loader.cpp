@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "cli/cli_texts.h"
 #include "cli/letter_module.h"
 #include "cli/letter_output.h"
 #include "cli/orvane_calc.h"
 #include "orvane/build_info.h"
+#include "texts/command_line_texts.h"
 
 namespace orvane::cli {
 
@@ -50,10 +50,10 @@ int writeLetter(const CalculatorForm& form, const LetterRequest& request,
     std::string reason;
     LetterEntry* const entry = loadLetterEntry(programFolder, reason);
     if (entry == nullptr) {
-        const std::string problem = letterModuleMissing(reason);
-        err << kProgramName << " : "
-            << (request.printerQueue.empty() ? letterNotWritten(problem)
-                                             : letterNotPrinted(problem))
+        const std::string problem = texts::letterModuleMissing(reason);
+        err << texts::kProgramName << " : "
+            << (request.printerQueue.empty() ? texts::letterNotWritten(problem)
+                                             : texts::letterNotPrinted(problem))
             << '\n';
         return kExitWriteFailed;
     }

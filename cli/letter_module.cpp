@@ -9,12 +9,12 @@
 #include <optional>
 #include <type_traits>
 
-#include "cli/cli_texts.h"
 #include "cli/orvane_calc.h"
 #include "orvane/build_info.h"
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
 #include "report/queue_letter.h"
+#include "texts/command_line_texts.h"
 #include "texts/letter_texts.h"
 
 namespace orvane::cli {
@@ -78,26 +78,25 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
         case PrintResult::Status::Abandoned:
             switch (result.letter.abandoned.value_or(AbandonReason::ComposingFailed)) {
                 case AbandonReason::UnusableThreshold:
-                    message = letterThresholdUnusable(settings.RisqueLim, settingsSource);
+                    message = texts::letterThresholdUnusable(settings.RisqueLim, settingsSource);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
-                    message = letterGlobalRiskUnusable(inputs.LblRGlobal);
+                    message = texts::letterGlobalRiskUnusable(inputs.LblRGlobal);
                     break;
                 case AbandonReason::ComposingFailed:
-                    message = letterComposingFailed();
+                    message = texts::letterComposingFailed();
                     break;
             }
             break;
         case PrintResult::Status::Cancelled:  // no dialog here: cannot happen
         case PrintResult::Status::Failed: {
-            const std::string_view reason =
-                result.failure.empty() ? texts::kUnexpectedPrintingError : result.failure;
-            message =
-                request.printerQueue.empty() ? letterNotWritten(reason) : letterNotPrinted(reason);
+            const std::string reason = sendFailureReason(result.failure.value_or(SendFailure{}));
+            message = request.printerQueue.empty() ? texts::letterNotWritten(reason)
+                                                   : texts::letterNotPrinted(reason);
             break;
         }
     }
-    err << kProgramName << " : " << message << '\n';
+    err << texts::kProgramName << " : " << message << '\n';
     return kExitWriteFailed;
 }
 
@@ -110,10 +109,12 @@ extern "C" __attribute__((visibility("default"))) int orvane_write_letter(
     using namespace orvane::cli;
     // A module left from another build would read the call with other types.
     if (call->version != orvane::build::kVersion) {
-        const std::string problem = letterModuleMismatch(call->version, orvane::build::kVersion);
-        *call->err << kProgramName << " : "
-                   << (call->request->printerQueue.empty() ? letterNotWritten(problem)
-                                                           : letterNotPrinted(problem))
+        const std::string problem =
+            orvane::texts::letterModuleMismatch(call->version, orvane::build::kVersion);
+        *call->err << orvane::texts::kProgramName << " : "
+                   << (call->request->printerQueue.empty()
+                           ? orvane::texts::letterNotWritten(problem)
+                           : orvane::texts::letterNotPrinted(problem))
                    << '\n';
         return kExitWriteFailed;
     }

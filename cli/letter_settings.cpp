@@ -1,7 +1,7 @@
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
-#include "files/read_regular_file.h"
+#include "files/utf8_path.h"
 #include "settings/options_file.h"
 #include "settings/options_location.h"
 
@@ -19,11 +19,12 @@ PractitionerSettings letterSettings(const LetterRequest& request,
     source = std::string(request.optionsFile);
     // Only a regular file, as the window reads: a pipe would wait for ever
     // and /dev/zero would fill the memory.
-    std::string bytes;
-    if (const std::error_code error = readRegularFile(source, bytes)) {
+    PractitionerSettings settings;
+    if (const std::error_code error =
+            readOptionsFile(pathFromUtf8(request.optionsFile), settings)) {
         throw InputError(cannotRead(request.optionsFile, error));
     }
-    return readOptionsBytes(bytes);
+    return settings;
 }
 
 }  // namespace orvane::cli

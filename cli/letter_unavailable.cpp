@@ -1,7 +1,7 @@
-#include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
 #include "cli/orvane_calc.h"
+#include "texts/command_line_texts.h"
 
 // The letter for a build without Qt (Windows until a Qt kit is built there).
 // The request is refused before the case is computed, as an option this
@@ -11,7 +11,8 @@ namespace orvane::cli {
 
 PractitionerSettings letterSettings(const LetterRequest& request, const std::filesystem::path&,
                                     std::string&) {
-    throw InputError(letterNotInThisBuild(request.pdfFile.empty() ? "--imprimante" : "--lettre"));
+    throw InputError(
+        texts::letterNotInThisBuild(request.pdfFile.empty() ? "--imprimante" : "--lettre"));
 }
 
 int writeLetter(const CalculatorForm&, const LetterRequest&, const PractitionerSettings&,

@@ -23,7 +23,7 @@ namespace orvane::cli {
 namespace {
 
 void reportError(std::ostream& err, const InputError& error) {
-    err << kProgramName << " : " << error.what() << '\n';
+    err << texts::kProgramName << " : " << error.what() << '\n';
 }
 
 int computeSingleCase(const CommandLine& command, const Environment& environment, std::ostream& out,
@@ -48,26 +48,37 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
                        err);
 }
 
+// Opens a file of cases for reading only (it is never written). Any file
+// that streams is taken, a pipe included; a folder, which opens as a stream
+// but cannot be read, is refused for what it is.
+std::error_code openCases(const std::filesystem::path& name, std::ifstream& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    file.open(name, std::ios::in | std::ios::binary);
+    if (!file) return {errno, std::generic_category()};
+    return {};
+}
+
 void computeNamedFile(std::string_view path, const Environment& environment, std::istream& in,
                       std::ostream& out) {
     if (path == "-") {
-        computeFile(in, kStandardInputName, out, environment.today);
+        computeFile(in, texts::kStandardInputName, out, environment.today);
         return;
     }
-    const std::filesystem::path name = pathFromUtf8(path);
-    std::error_code error;
-    // A folder opens as a stream but cannot be read; say what it is.
-    if (std::filesystem::is_directory(name, error)) throw InputError(cannotOpen(path, EISDIR));
-    // Read only: the input file is never written.
-    std::ifstream file(name, std::ios::in | std::ios::binary);
-    if (!file) throw InputError(cannotOpen(path, errno));
+    std::ifstream file;
+    if (const std::error_code error = openCases(pathFromUtf8(path), file)) {
+        throw InputError(cannotRead(path, error));
+    }
     computeFile(file, path, out, environment.today);
 }
 
 }  // namespace
 
 std::string_view versionText() {
-    static const std::string text = std::string(kProgramName) + ' ' + std::string(build::kVersion);
+    static const std::string text =
+        std::string(texts::kProgramName) + ' ' + std::string(build::kVersion);
     return text;
 }
 
@@ -78,7 +89,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
         command = parseCommandLine(args);
     } catch (const InputError& error) {
         reportError(err, error);
-        err << kTryHelp << '\n';
+        err << texts::kTryHelp << '\n';
         return kExitBadInput;
     }
     int status = kExitSuccess;
@@ -103,7 +114,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
         return kExitBadInput;
     }
     if (!out.flush()) {
-        err << kProgramName << " : " << writeFailed() << '\n';
+        err << texts::kProgramName << " : " << texts::writeFailed() << '\n';
         return kExitWriteFailed;
     }
     return status;

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "texts/blanks.h"
+
 namespace orvane {
 
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scans [sign] digits [sep digits] [e [sign] digits] from `pos`. Returns the
@@ -167,7 +168,7 @@ double readPlain(std::string_view text, char separator, bool& plain) {
     plain = false;
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n && isBlank(text[i])) ++i;
+    while (i < n && texts::isBlank(text[i])) ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::uint64_t digits = 0;
@@ -188,7 +189,7 @@ double readPlain(std::string_view text, char separator, bool& plain) {
             break;
         }
     }
-    while (i < n && isBlank(text[i])) ++i;
+    while (i < n && texts::isBlank(text[i])) ++i;
     // Beyond 22 decimals the power of ten is no longer exact.
     if (i != n || !anyDigit || fraction > 22) return 0.0;
     plain = true;
@@ -205,11 +206,11 @@ std::optional<double> LocaleNumber(std::string_view text, const Locale& locale) 
     const double value = readPlain(text, locale.decimalSeparator, plain);
     if (plain) return value;
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && texts::isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, locale.decimalSeparator);
     if (end == std::string_view::npos) return std::nullopt;
     for (std::size_t i = end; i < text.size(); ++i) {
-        if (!isBlank(text[i])) return std::nullopt;
+        if (!texts::isBlank(text[i])) return std::nullopt;
     }
     return convert(text.substr(begin, end - begin), locale.decimalSeparator);
 }
@@ -220,7 +221,7 @@ bool isNumeric(std::string_view text, const Locale& locale) {
 
 double LeadingNumber(std::string_view text) {
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin])) ++begin;
+    while (begin < text.size() && texts::isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, '.');
     if (end == std::string_view::npos) return 0.0;
     return convert(text.substr(begin, end - begin), '.').value_or(0.0);

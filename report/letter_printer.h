@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "report/send_failure.h"
 
 // The printing service the patient letter is composed on.
 //
@@ -18,8 +21,9 @@ enum class TextEnd { Run, Line };
 
 // What became of a finished letter.
 struct SendResult {
-    bool sent = true;
-    std::string failure;  // why nothing came out, in French; empty when sent
+    std::optional<SendFailure> failure;  // why nothing came out; none when sent
+
+    bool sent() const { return !failure; }
 };
 
 class LetterPrinter {

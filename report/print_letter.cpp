@@ -1,7 +1,5 @@
 #include "report/print_letter.h"
 
-#include "texts/letter_texts.h"
-
 namespace orvane {
 
 PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
@@ -20,14 +18,14 @@ PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& 
             return result;
         }
         SendResult sent = printer.EndDocument();
-        if (!sent.sent) {
+        if (!sent.sent()) {
             result.status = PrintResult::Status::Failed;
             result.failure = std::move(sent.failure);
         }
     } catch (...) {
         // The dialog or the sending threw: nothing is known to be printed.
         result.status = PrintResult::Status::Failed;
-        result.failure = texts::kUnexpectedPrintingError;
+        result.failure = SendFailure{};  // unexpected
     }
     return result;
 }

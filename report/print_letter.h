@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "report/imprime_lettre.h"
+#include "report/send_failure.h"
 
 namespace orvane {
 
@@ -17,8 +19,8 @@ struct PrintResult {
     enum class Status { Printed, Abandoned, Cancelled, Failed };
 
     Status status = Status::Printed;
-    LetterResult letter;  // why, when Abandoned
-    std::string failure;  // French, when Failed
+    LetterResult letter;                 // why, when Abandoned
+    std::optional<SendFailure> failure;  // why, when Failed
 };
 
 PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& settings,

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "texts/letter_texts.h"
-
 namespace orvane {
 
 namespace {
@@ -67,20 +65,24 @@ QueueState printerQueueState(std::string_view queue) {
     return {Status::Ready, {}};
 }
 
-std::optional<std::string> queueRefusal(std::string_view queue) {
+std::optional<SendFailure> queueRefusal(std::string_view queue) {
     using Status = QueueState::Status;
-    const QueueState state = printerQueueState(queue);
+    using Kind = SendFailure::Kind;
+    QueueState state = printerQueueState(queue);
+    const auto refusal = [&](Kind kind) {
+        return SendFailure{kind, std::string(queue), {}, std::move(state.message)};
+    };
     switch (state.status) {
         case Status::Ready:
             return std::nullopt;
         case Status::Missing:
-            return texts::printerMissingReason(queue);
+            return refusal(Kind::QueueMissing);
         case Status::Rejecting:
-            return texts::printerRejectingReason(queue, state.message);
+            return refusal(Kind::QueueRejecting);
         case Status::Stopped:
-            return texts::printerStoppedReason(queue, state.message);
+            return refusal(Kind::QueueStopped);
         case Status::ServiceUnreachable:
-            return std::string(texts::kPrintServiceUnreachable);
+            return refusal(Kind::ServiceUnreachable);
     }
     return std::nullopt;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "report/send_failure.h"
+
 namespace orvane {
 
 // What the print service says of one queue.
@@ -22,8 +24,7 @@ struct QueueState {
 
 QueueState printerQueueState(std::string_view queue);
 
-// Why `queue` will not print a letter now, in French, in words the
-// practitioner can act on; nothing when it will.
-std::optional<std::string> queueRefusal(std::string_view queue);
+// Why `queue` will not print a letter now; nothing when it will.
+std::optional<SendFailure> queueRefusal(std::string_view queue);
 
 }  // namespace orvane

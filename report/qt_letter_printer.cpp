@@ -13,7 +13,6 @@
 #include "report/line_breaks.h"
 #include "report/printer_queue.h"
 #include "texts/captions.h"
-#include "texts/letter_texts.h"
 
 namespace orvane {
 
@@ -116,13 +115,14 @@ SendResult QtLetterPrinter::EndDocument() {
 
 SendResult QtLetterPrinter::endOnPrinter() {
     const auto refused = [this] {
-        return SendResult{false, texts::printerRefusedReason(printer_.printerName().toStdString())};
+        return SendResult{SendFailure{
+            SendFailure::Kind::PrinterRefused, printer_.printerName().toStdString(), {}, {}}};
     };
     // The print service would take a refused or stopped queue's job without
     // a word and never print it: ask the queue first.
     if (!printer_.printerName().isEmpty()) {
-        if (std::optional<std::string> refusal = queueRefusal(printer_.printerName().toStdString()))
-            return SendResult{false, std::move(*refusal)};
+        if (std::optional<SendFailure> refusal = queueRefusal(printer_.printerName().toStdString()))
+            return SendResult{std::move(*refusal)};
     }
     QPainter painter;
     if (!painter.begin(&printer_)) return refused();
@@ -140,7 +140,8 @@ SendResult QtLetterPrinter::endOnPrinter() {
 SendResult QtLetterPrinter::endPdfFile() {
     const QString fileName = printer_.outputFileName();
     const auto notWritten = [&fileName](std::error_code error) {
-        return SendResult{false, texts::pdfNotWrittenReason(fileName.toStdString(), error)};
+        return SendResult{
+            SendFailure{SendFailure::Kind::PdfNotWritten, fileName.toStdString(), error, {}}};
     };
     QByteArray pdf;
     {

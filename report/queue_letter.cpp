@@ -11,7 +11,7 @@ PrintResult printLetterOnQueue(const LetterInputs& inputs, const PractitionerSet
                                const std::string& patientName, std::string_view queue) {
     // Qt sends a page meant for a queue it does not know to another printer
     // without a word: a missing queue is refused before anything is composed.
-    if (std::optional<std::string> refusal = queueRefusal(queue)) {
+    if (std::optional<SendFailure> refusal = queueRefusal(queue)) {
         PrintResult refused;
         refused.status = PrintResult::Status::Failed;
         refused.failure = std::move(*refusal);

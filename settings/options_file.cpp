@@ -4,6 +4,7 @@
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
 #include "settings/windows1252.h"
+#include "texts/blanks.h"
 #include "texts/settings_texts.h"
 
 namespace orvane {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Bytes that no typed field holds and that a line of the file cannot carry.
 // The tab is allowed: it can be pasted into a box and reads back unchanged.
@@ -29,12 +28,6 @@ bool hasControl(std::string_view text) {
     return false;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 struct Field {
     std::optional<std::string_view> text;  // empty when the field cannot be read
     bool moreFollow = false;               // a comma ended it
@@ -42,7 +35,7 @@ struct Field {
 
 // Reads one field from the start of `line` and removes it, with its comma.
 Field takeField(std::string_view& line) {
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && texts::isBlank(line.front())) line.remove_prefix(1);
     Field result;
     if (!line.empty() && line.front() == kQuote) {
         const std::size_t close = line.find(kQuote, 1);
@@ -54,11 +47,11 @@ Field takeField(std::string_view& line) {
         }
         result.text = line.substr(1, close - 1);
         line.remove_prefix(close + 1);
-        while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+        while (!line.empty() && texts::isBlank(line.front())) line.remove_prefix(1);
         // Text after the closing quote means a quote inside the field.
         if (!line.empty() && line.front() != ',') result.text.reset();
     } else {
-        const std::string_view bare = trimBlanks(line.substr(0, line.find(',')));
+        const std::string_view bare = texts::trimBlanks(line.substr(0, line.find(',')));
         if (bare.find(kQuote) == std::string_view::npos) result.text = bare;
     }
     if (result.text && hasControl(*result.text)) result.text.reset();
@@ -76,15 +69,44 @@ void readRecord(std::string_view line, PractitionerSettings& record) {
     }
 }
 
-OptionsWriteResult refusal(SettingsField which, std::string message) {
-    return {OptionsWriteResult::Status::Refused, std::move(message), which};
-}
-
-std::string_view fieldName(SettingsField which) {
-    return texts::settingsFieldNames()[static_cast<std::size_t>(which)];
-}
-
 }  // namespace
+
+OptionsWriteResult OptionsWriteResult::refused(SettingsField field, Problem problem) {
+    OptionsWriteResult result;
+    result.status = Status::Refused;
+    result.field = field;
+    result.problem = problem;
+    return result;
+}
+
+OptionsWriteResult OptionsWriteResult::failed(std::string file, std::error_code error,
+                                              bool previousKept) {
+    OptionsWriteResult result;
+    result.status = Status::Failed;
+    result.file = std::move(file);
+    result.error = error;
+    result.previousKept = previousKept;
+    return result;
+}
+
+std::string saveFailureMessage(const OptionsWriteResult& result) {
+    using Problem = OptionsWriteResult::Problem;
+    if (result.status == OptionsWriteResult::Status::Failed) {
+        return texts::writeFailedMessage(result.file, result.error, result.previousKept);
+    }
+    if (!result.field) return {};
+    const std::string_view name =
+        texts::settingsFieldNames()[static_cast<std::size_t>(*result.field)];
+    switch (result.problem) {
+        case Problem::Quote:
+            return texts::fieldHasQuoteMessage(name);
+        case Problem::ControlCharacter:
+            return texts::fieldHasControlMessage(name);
+        case Problem::NotWindows1252:
+            return texts::fieldNotEncodableMessage(name, result.character, result.codePoint);
+    }
+    return {};
+}
 
 PractitionerSettings readOptionsBytes(std::string_view bytes) {
     PractitionerSettings record;
@@ -97,7 +119,7 @@ PractitionerSettings readOptionsBytes(std::string_view bytes) {
         } else if (!bytes.empty()) {
             bytes.remove_prefix(1);
         }
-        if (!trimBlanks(line).empty()) readRecord(line, record);
+        if (!texts::trimBlanks(line).empty()) readRecord(line, record);
     }
     return record;
 }
@@ -107,18 +129,19 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         const auto which = SettingsField(i);
         const std::string& text = field(record, which);
+        using Problem = OptionsWriteResult::Problem;
         if (text.find(kQuote) != std::string::npos) {
-            return {{}, refusal(which, texts::fieldHasQuoteMessage(fieldName(which)))};
+            return {{}, OptionsWriteResult::refused(which, Problem::Quote)};
         }
-        if (hasControl(text)) {
-            return {{}, refusal(which, texts::fieldHasControlMessage(fieldName(which)))};
-        }
+        if (hasControl(text))
+            return {{}, OptionsWriteResult::refused(which, Problem::ControlCharacter)};
         const Windows1252Encoding encoded = encodeWindows1252(text);
         if (!encoded.ok()) {
-            return {{},
-                    refusal(which,
-                            texts::fieldNotEncodableMessage(fieldName(which), encoded.unencodable,
-                                                            encoded.unencodableCodePoint))};
+            OptionsWriteResult refusal =
+                OptionsWriteResult::refused(which, Problem::NotWindows1252);
+            refusal.character = encoded.unencodable;
+            refusal.codePoint = encoded.unencodableCodePoint;
+            return {{}, std::move(refusal)};
         }
         if (i > 0) out.bytes.push_back(',');
         out.bytes.push_back(kQuote);
@@ -130,13 +153,20 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
+    PractitionerSettings record;
     // No folder known: never the file of whatever the current folder is.
-    if (folder.empty()) return {};
+    // A file that cannot be read leaves the initial values.
+    if (!folder.empty()) (void)readOptionsFile(folder / kOptionsFileName, record);
+    return record;
+}
+
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record) {
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
-    if (readRegularFile(folder / kOptionsFileName, bytes)) return {};
-    return readOptionsBytes(bytes);
+    if (const std::error_code error = readRegularFile(file, bytes)) return error;
+    record = readOptionsBytes(bytes);
+    return {};
 }
 
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
@@ -144,19 +174,16 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {
-        return {OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(
-                    kOptionsFileName, std::make_error_code(std::errc::no_such_file_or_directory),
-                    false),
-                std::nullopt};
+        return OptionsWriteResult::failed(
+            std::string(kOptionsFileName),
+            std::make_error_code(std::errc::no_such_file_or_directory), false);
     }
     const std::filesystem::path file = folder / kOptionsFileName;
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;
     const bool previousKept = std::filesystem::exists(file, ignored);
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
-        return {OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(utf8FromPath(file), error, previousKept), std::nullopt};
+        return OptionsWriteResult::failed(utf8FromPath(file), error, previousKept);
     }
     return {};
 }

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "settings/practitioner_settings.h"
 
@@ -32,23 +33,45 @@ namespace orvane {
 
 inline constexpr std::string_view kOptionsFileName = "options.txt";
 
+// What became of a save: data only. The message the practitioner reads is
+// made from it where it is shown, by saveFailureMessage().
 struct OptionsWriteResult {
     enum class Status {
         Written,
         Refused,  // a field holds text the file cannot keep; nothing was written
         Failed,   // the system refused the write; the old file is unchanged
     };
+    // What a refused field holds that the next reading could not give back.
+    enum class Problem { Quote, ControlCharacter, NotWindows1252 };
+
     Status status = Status::Written;
-    std::string message;                 // French, for a message box; empty when written
-    std::optional<SettingsField> field;  // the field at fault when refused
+    std::optional<SettingsField> field;  // Refused: the field at fault
+    Problem problem = Problem::Quote;    // Refused
+    std::string character;               // NotWindows1252: the first such character, UTF-8
+    char32_t codePoint = 0;              // NotWindows1252: its value
+    std::string file;                    // Failed: the options file's full path, UTF-8
+    std::error_code error;               // Failed: why the system refused
+    bool previousKept = false;           // Failed: an earlier file is there, unchanged
 
     bool ok() const { return status == Status::Written; }
+
+    static OptionsWriteResult refused(SettingsField field, Problem problem);
+    static OptionsWriteResult failed(std::string file, std::error_code error, bool previousKept);
 };
+
+// The French message of a save that is not ok(), for a modal box.
+std::string saveFailureMessage(const OptionsWriteResult& result);
 
 // The record of the options file in `folder`: the initial values, overwritten
 // by the file's records. A missing, unreadable or empty file, or an empty
 // `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
+
+// The record of the options file `file` as LIT_OPTIONS reads it, put in
+// `record`. Only a regular file is read: a folder gives
+// std::errc::is_a_directory, a pipe or a device FileError::NotRegularFile,
+// other failures the system's error; `record` is then unchanged.
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record);
 
 // Replaces the options file in `folder` with `record`. The folder must exist;
 // an empty one (none known) fails.

@@ -1,7 +1,6 @@
 #include "settings/settings_session.h"
 
 #include "files/utf8_path.h"
-#include "texts/settings_texts.h"
 
 namespace orvane {
 
@@ -43,10 +42,8 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            return {
-                OptionsWriteResult::Status::Failed,
-                texts::writeFailedMessage(utf8FromPath(folder / kOptionsFileName), error, false),
-                std::nullopt};
+            return OptionsWriteResult::failed(utf8FromPath(folder / kOptionsFileName), error,
+                                              false);
         }
     }
     OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_);

@@ -15,7 +15,7 @@
 // calls show(), which reads the file only if not loaded -> each keystroke in
 // a box calls setField() -> "Enregistrer Quitter" calls
 // Enregistre_Click(), which writes the file and unloads on success, or keeps
-// the window and its edits and returns the message to show.
+// the window and its edits and returns why.
 
 #include <optional>
 
@@ -51,7 +51,7 @@ public:
     // "Effacer": empties the ten header fields; the threshold stays.
     void Annuler_Click();
     // "Enregistrer Quitter": writes the file, then unloads. On a refusal or a
-    // failure nothing is unloaded and the result carries the message.
+    // failure nothing is unloaded and the result says why.
     OptionsWriteResult Enregistre_Click();
     // "Quitter" and the close box: unload without writing.
     void Quitte_Click() { unload(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "texts/quoted.h"
 #include "texts/settings_texts.h"
 
 namespace orvane::texts {
@@ -29,12 +30,6 @@ constexpr std::array<std::string_view, 9> kHighRiskAdvice{
     "trisomique). Si vous faîtes réaliser cette amniocentèse elle sera prise en charge ",
     "par la sécurité sociale.",
 };
-
-std::string quoted(std::string_view text) {
-    std::string result("« ");
-    result.append(text).append(" »");
-    return result;
-}
 
 }  // namespace
 

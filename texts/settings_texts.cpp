@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "texts/quoted.h"
+
 namespace orvane::texts {
 
 namespace {
@@ -27,8 +29,6 @@ constexpr std::array<std::string_view, 11> kFieldNames{
 };
 
 constexpr std::string_view kBeforeSaving = " Corrigez-le avant d'enregistrer.";
-
-std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 }  // namespace
 

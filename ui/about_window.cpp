@@ -5,26 +5,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/screen_centre.h"
 #include "texts/captions.h"
 #include "texts/startup_texts.h"
+#include "ui/screen_centre.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
 constexpr Rgb kVersionRed{192, 0, 0};
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
 
 }  // namespace
 
@@ -46,30 +37,25 @@ void AboutWindow::buildLayout() {
     // Resizable, but the controls keep their places: no layout.
     resize(fromTwips(6000), fromTwips(5520));
 
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(1680, 5040, 2655, 375));
+    command1_ = place(new QPushButton(this), "Command1", twipsRect(1680, 5040, 2655, 375));
     command1_->setFont(windowFont());
     // First in tab order and the default: Enter or Space closes at once.
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twipsRect(120, 120, 5775, 3855));
+    text1_ = place(new QPlainTextEdit(this), "Text1", twipsRect(120, 120, 5775, 3855));
     text1_->setFont(windowFont());
     text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setTabChangesFocus(true);
     text1_->setAccessibleName(toQString(texts::kAboutTextName));
 
-    lblTitle_ = makeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
-                          Qt::AlignHCenter);
-    QLabel* label2 =
-        makeLabel(this, "Label2", twipsRect(3360, 4200, 2535, 255), windowFont(), Qt::AlignLeft);
-    label2->setText(toQString(texts::kAboutNotice));
-    lblVersion_ = makeLabel(this, "LblVersion", twipsRect(1560, 4680, 2895, 255),
-                            windowFont(9.75, true), Qt::AlignHCenter);
+    lblTitle_ = placeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
+                           Qt::AlignHCenter | Qt::AlignTop);
+    placeLabel(this, "Label2", twipsRect(3360, 4200, 2535, 255), windowFont(),
+               Qt::AlignLeft | Qt::AlignTop, texts::kAboutNotice);
+    lblVersion_ = placeLabel(this, "LblVersion", twipsRect(1560, 4680, 2895, 255),
+                             windowFont(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = lblVersion_->palette();
     palette.setColor(QPalette::WindowText, toQColor(kVersionRed));
     lblVersion_->setPalette(palette);

@@ -14,44 +14,32 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/accessible_texts.h"
+#include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
 #include "ui/focus_scroll_bar.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
-#include "texts/accessible_texts.h"
-#include "texts/marker_texts.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
-constexpr Rgb kWindowGrey{192, 192, 192};
 constexpr Rgb kValueBlue{0, 0, 192};
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 // Block frames carry bold dark-red captions, result frames bold navy ones.
 constexpr Rgb kBlockCaption{192, 0, 0};
 
-template <typename Widget>
-Widget* place(Widget* widget, std::string_view name, const QRect& geometry) {
-    widget->setObjectName(toQString(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
+// The captions are written afterwards, by LIBELLES_PRINCIPAL and render().
 template <typename Label = QLabel>
 Label* makeLabel(QWidget* parent, std::string_view name, const QRect& geometry, bool bold = false,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = place(new Label(parent), name, geometry);
-    label->setFont(windowFont(8.25, bold));
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);  // captions are shown as they are, never as markup
-    return label;
+    return placeLabel<Label>(parent, name, geometry, windowFont(8.25, bold), alignment);
 }
 
 QGroupBox* makeFrame(QWidget* parent, std::string_view name, const QRect& geometry,

@@ -8,20 +8,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <utility>
 
+#include "texts/accessible_texts.h"
+#include "texts/captions.h"
 #include "ui/accessible_label.h"
 #include "ui/frame_box.h"
 #include "ui/marker_list.h"
 #include "ui/message_box.h"
 #include "ui/print_command.h"
+#include "ui/screen_centre.h"
 #include "ui/settings_window.h"
-#include "texts/accessible_texts.h"
-#include "texts/captions.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -121,10 +121,20 @@ void CalculatorWindow::connectEvents() {
         render();
     });
     connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+    connectMenus();
+}
+
+void CalculatorWindow::connectMenus() {
     connect(imprimer_, &QAction::triggered, this,
             [this] { runPrintCommand(this, form_, *settings_); });
     connect(entete_, &QAction::triggered, this,
             [this] { openSettingsWindow(settings_, settingsWindow_); });
+    connect(aide_, &QAction::triggered, this, [this] {
+        if (programWindows_ != nullptr) programWindows_->openHelp();
+    });
+    connect(apropos_, &QAction::triggered, this, [this] {
+        if (programWindows_ != nullptr) programWindows_->openAbout();
+    });
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
@@ -224,11 +234,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 }  // namespace orvane::ui

@@ -26,6 +26,7 @@
 
 #include "model/calculator_form.h"
 #include "settings/settings_session.h"
+#include "ui/program_windows_opener.h"
 
 class QAction;
 class QCheckBox;
@@ -51,6 +52,10 @@ public:
 
     const CalculatorForm& form() const { return form_; }
 
+    // Where "A &propos" and "&Aide" open their windows; until it is given,
+    // these two items do nothing. It must outlive this window.
+    void setProgramWindows(ProgramWindowsOpener& opener) { programWindows_ = &opener; }
+
     // The four menu items, for the windows and commands that hang off them.
     QAction* imprimerAction() const { return imprimer_; }
     QAction* enteteAction() const { return entete_; }
@@ -75,6 +80,7 @@ private:
     void buildIntegratedBlock(QGroupBox* block);
     void buildMarkerBlock(QWidget* client);
     void buildMenus();
+    void connectMenus();
     void setFocusOrder();
     // Names for screen readers, where a control's caption says too little.
     void nameControls();
@@ -93,6 +99,7 @@ private:
     CalculatorForm form_;
     std::shared_ptr<SettingsSession> settings_;
     QPointer<SettingsWindow> settingsWindow_;
+    ProgramWindowsOpener* programWindows_ = nullptr;
 
     std::array<QLineEdit*, kTextBoxCount> textBoxes_{};
     std::array<QLabel*, kLabelCount> labels_{};

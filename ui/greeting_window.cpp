@@ -4,33 +4,28 @@
 #include <QPushButton>
 #include <QSvgWidget>
 
-#include "ui/screen_centre.h"
 #include "texts/captions.h"
 #include "texts/startup_texts.h"
+#include "ui/screen_centre.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
 constexpr Rgb kGreetingGrey{224, 224, 224};
-constexpr Rgb kBlack{0, 0, 0};
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, std::string_view text,
-                  const QFont& font) {
-    auto* label = new QLabel(toQString(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
 
 void makePicture(QWidget* parent, const char* name, int left, int top) {
     // The picture at its natural size, 103 x 98 pixels.
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/greeting.svg"), parent);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->setGeometry(twipsRect(left, top, 1545, 1470));
+    place(new QSvgWidget(QStringLiteral(":/pictures/greeting.svg"), parent), name,
+          twipsRect(left, top, 1545, 1470));
+}
+
+// The greeting's lines are centred.
+void makeLabel(QWidget* parent, const char* name, const QRect& geometry, std::string_view text,
+               const QFont& font) {
+    placeLabel(parent, name, geometry, font, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 }  // namespace
@@ -64,9 +59,8 @@ void GreetingWindow::buildLayout() {
     makeLabel(this, "Label4", twipsRect(2280, 3480, 2895, 375), texts::kGreetingAddress,
               windowFont(12, true));
 
-    auto* command1 = new QPushButton(toQString(texts::kGreetingOk), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twipsRect(3120, 4080, 1335, 735));
+    auto* command1 = place(new QPushButton(toQString(texts::kGreetingOk), this), "Command1",
+                           twipsRect(3120, 4080, 1335, 735));
     command1->setFont(windowFont());
     command1->setDefault(true);
     command1->setFocus();

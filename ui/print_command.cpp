@@ -9,9 +9,9 @@
 #include "report/print_letter.h"
 #include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
-#include "ui/message_box.h"
 #include "texts/captions.h"
 #include "texts/letter_texts.h"
+#include "ui/message_box.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
@@ -37,7 +37,8 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
 
     const PrintResult result = printLetter(inputs, head, askName, printer);
     if (result.status == PrintResult::Status::Failed) {
-        showMessageBox(parent, toQString(texts::letterNotPrintedMessage(result.failure)));
+        showMessageBox(parent, toQString(texts::letterNotPrintedMessage(
+                                   sendFailureReason(result.failure.value_or(SendFailure{})))));
     }
 }
 

@@ -8,36 +8,26 @@
 #include <QSignalBlocker>
 #include <limits>
 
+#include "texts/settings_texts.h"
 #include "ui/frame_box.h"
 #include "ui/message_box.h"
 #include "ui/screen_centre.h"
-#include "texts/settings_texts.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
-constexpr Rgb kWindowGrey{192, 192, 192};
 constexpr double kCaptionPoints = 9.75;
 constexpr double kThresholdPoints = 12;
-
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 QString captionOf(const char* control) { return toQString(texts::settingsCaption(control)); }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
                   const QFont& font = windowFont(kCaptionPoints, true)) {
-    auto* label = place(new QLabel(captionOf(name), parent), name, geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    return placeLabel(parent, name, geometry, font, Qt::AlignLeft | Qt::AlignTop,
+                      texts::settingsCaption(name));
 }
 
 // Every field is free text of any length: the box must never cut a long
@@ -196,7 +186,7 @@ void SettingsWindow::Enregistre_Click() {
         close();
         return;
     }
-    showMessageBox(this, toQString(result.message));
+    showMessageBox(this, toQString(saveFailureMessage(result)));
     if (result.field) controls_[static_cast<std::size_t>(*result.field)]->setFocus();
 }
 

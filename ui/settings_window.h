@@ -6,8 +6,8 @@
 // session.setField(Nom, text), so the record always holds the boxes' texts
 // and a letter printed meanwhile uses the edits -> "Enregistrer Quitter"
 // calls session.Enregistre_Click(): on success the session has unloaded and
-// the window closes; on a refusal or a write failure the window shows the
-// message and stays open with the edits.
+// the window closes; on a refusal or a write failure the window shows its
+// message (saveFailureMessage) and stays open with the edits.
 //
 // The widget exists only while the window is shown. A record loaded hidden
 // for a letter lives in the session alone, so it never keeps the program

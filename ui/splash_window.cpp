@@ -6,17 +6,17 @@
 #include <QSvgWidget>
 #include <QTimer>
 
-#include "ui/screen_centre.h"
 #include "texts/captions.h"
 #include "texts/startup_texts.h"
+#include "ui/screen_centre.h"
 #include "ui/widget_style.h"
+#include "ui/window_controls.h"
 
 namespace orvane::ui {
 
 namespace {
 
 constexpr Rgb kSplashBlue{0, 0, 192};
-constexpr Rgb kWhite{255, 255, 255};
 
 // Shape1: a white outline drawn inside its own box, see-through elsewhere.
 class OutlineShape : public QWidget {
@@ -38,17 +38,12 @@ private:
     int lineWidth_;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, std::string_view text,
-                  const QFont& font) {
-    auto* label = new QLabel(toQString(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+void makeLabel(QWidget* parent, const char* name, const QRect& geometry, std::string_view text,
+               const QFont& font) {
+    QLabel* label = placeLabel(parent, name, geometry, font, Qt::AlignHCenter | Qt::AlignTop, text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(kWhite));
     label->setPalette(palette);
-    return label;
 }
 
 }  // namespace
@@ -72,13 +67,10 @@ void SplashWindow::buildLayout() {
     setFixedSize(fromTwips(7695), fromTwips(5700));
     setColours(this, kSplashBlue, kWhite);
 
-    auto* image1 = new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(twipsRect(1650, 1560, 4455, 2775));
+    place(new QSvgWidget(QStringLiteral(":/pictures/nuchal.svg"), this), "Image1",
+          twipsRect(1650, 1560, 4455, 2775));
 
-    auto* shape1 = new OutlineShape(this, 5);
-    shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(twipsRect(120, 120, 7455, 5415));
+    place(new OutlineShape(this, 5), "Shape1", twipsRect(120, 120, 7455, 5415));
 
     makeLabel(this, "Label1", twipsRect(2520, 480, 2535, 615), texts::kApplicationTitle,
               windowFont(24, true));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/case_options.h"
-#include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "run_cli.h"
+#include "texts/command_line_texts.h"
 
 namespace orvane::cli {
 namespace {
@@ -228,7 +228,7 @@ TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
 TEST(CommandLine, ErrorsInTheCommandPointToHelp) {
     const testing::CliRun run = runCli({"--agee"});
     EXPECT_EQ(run.err,
-              "orvane-calc : option inconnue : « --agee »\n" + std::string(kTryHelp) + "\n");
+              "orvane-calc : option inconnue : « --agee »\n" + std::string(texts::kTryHelp) + "\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orvane::PractitionerSettings record = orvane::readOptionsBytes(bytes);
     const orvane::OptionsBytes written = orvane::writeOptionsBytes(record);
     if (!written.refusal.ok())
-        orvane::fuzz::fail("record refused", "options", written.refusal.message);
+        orvane::fuzz::fail("record refused", "options",
+                           orvane::saveFailureMessage(written.refusal));
     if (orvane::readOptionsBytes(written.bytes) != record)
         orvane::fuzz::fail("record changed on reading back", "options", written.bytes);
     return 0;

@@ -179,7 +179,7 @@ private slots:
         printer.SetBold(false);
         printer.PrintText("Gg", TextEnd::Line);
         QVERIFY(printer.ShowPrinterDialog());
-        QVERIFY(printer.EndDocument().sent);
+        QVERIFY(printer.EndDocument().sent());
 
         const QList<PdfWord> words = pdfWords(choice.file);
         QCOMPARE(words.size(), 7);
@@ -245,7 +245,7 @@ private slots:
         QtLetterPrinter printer(choice.chooser());
         const PrintResult result = printTo(printer, "DUPONT Marie");
         QCOMPARE(result.status, PrintResult::Status::Failed);
-        QCOMPARE(QString::fromStdString(result.failure), reason);
+        QCOMPARE(QString::fromStdString(sendFailureReason(result.failure.value())), reason);
         QVERIFY(!QFileInfo::exists(folder_.filePath("absent")));
     }
 
@@ -272,7 +272,7 @@ private slots:
             }
 
             QCOMPARE(result.status, PrintResult::Status::Failed);
-            QCOMPARE(QString::fromStdString(result.failure),
+            QCOMPARE(QString::fromStdString(sendFailureReason(result.failure.value())),
                      "le fichier « " + file +
                          " » n'a pas pu être écrit (le fichier dépasse la taille permise)");
         }

@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "dialog_script.h"
-#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
+#include "printed_case.h"
 #include "settings/options_file.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"

@@ -35,7 +35,8 @@ TEST_P(PrintCommandTable, ComposeThenDialogThenSend) {
     const CommandCase& c = GetParam();
     RecordingPrinter printer;
     printer.dialogAccepted = c.dialogAccepted;
-    if (!c.sent) printer.sendResult = {false, "le fichier « x.pdf » n'a pas pu être écrit"};
+    if (!c.sent)
+        printer.sendResult.failure = SendFailure{SendFailure::Kind::PdfNotWritten, "x.pdf", {}, {}};
 
     const PrintResult result = printLetter(
         calculated(c.globalRisk), PractitionerSettings{},
@@ -43,8 +44,10 @@ TEST_P(PrintCommandTable, ComposeThenDialogThenSend) {
 
     EXPECT_EQ(result.status, c.status);
     // Only a page that did not come out after confirmation carries a reason.
-    EXPECT_EQ(result.failure,
-              c.status == PrintResult::Status::Failed ? printer.sendResult.failure : std::string());
+    EXPECT_EQ(result.failure.has_value(), c.status == PrintResult::Status::Failed);
+    if (result.failure) {
+        EXPECT_EQ(sendFailureReason(*result.failure), "le fichier « x.pdf » n'a pas pu être écrit");
+    }
     std::vector<std::string> commandCalls;
     for (const std::string& call : printer.calls) {
         if (call == "ShowPrinterDialog" || call == "EndDocument") commandCalls.push_back(call);

@@ -20,9 +20,9 @@
 #include <utility>
 
 #include "dialog_script.h"
-#include "printed_case.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
+#include "printed_case.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"
 

@@ -50,7 +50,7 @@ TEST_P(HostileOptionsTest, ReadsToARecordThatSavesBack) {
     const PractitionerSettings read = readOptionsBytes(bytes);
     EXPECT_EQ(read, expected);
     const OptionsBytes written = writeOptionsBytes(read);
-    ASSERT_TRUE(written.refusal.ok()) << written.refusal.message;
+    ASSERT_TRUE(written.refusal.ok()) << saveFailureMessage(written.refusal);
     EXPECT_EQ(readOptionsBytes(written.bytes), read);
 }
 

@@ -34,7 +34,7 @@ TEST_P(OptionsRoundTrip, WritesExactBytesAndReadsThemBack) {
     const RoundTrip& c = GetParam();
     TempFolder folder;
     const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), c.record);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
     EXPECT_EQ(readBytes(folder.options()), c.bytes);
     EXPECT_EQ(LIT_OPTIONS(folder.path()), c.record);
 }
@@ -187,7 +187,7 @@ TEST(OptionsFile, ArbitraryBytesReadToARecordThatSavesBack) {
         }
         const PractitionerSettings read = readOptionsBytes(bytes);
         const OptionsBytes written = writeOptionsBytes(read);
-        ASSERT_TRUE(written.refusal.ok()) << written.refusal.message;
+        ASSERT_TRUE(written.refusal.ok()) << saveFailureMessage(written.refusal);
         ASSERT_EQ(readOptionsBytes(written.bytes), read);
     }
 }
@@ -213,7 +213,8 @@ TEST_P(OptionsRefusal, NamesTheFieldAndLeavesTheFileAlone) {
     EXPECT_EQ(result.status, Status::Refused);
     EXPECT_EQ(result.field, c.field);
     for (std::string_view part : c.messageParts) {
-        EXPECT_NE(result.message.find(part), std::string::npos) << result.message;
+        EXPECT_NE(saveFailureMessage(result).find(part), std::string::npos)
+            << saveFailureMessage(result);
     }
     EXPECT_EQ(readBytes(folder.options()), kMartinLine);
     EXPECT_EQ(folderEntries(folder.path()).size(), 1u);
@@ -248,9 +249,12 @@ TEST(OptionsFile, SaveIntoMissingFolderReportsIt) {
     const std::filesystem::path absent = folder.path() / "absent";
     const OptionsWriteResult result = ECRIT_OPTIONS(absent, kMartin);
     EXPECT_EQ(result.status, Status::Failed);
-    EXPECT_NE(result.message.find((absent / "options.txt").string()), std::string::npos);
-    EXPECT_NE(result.message.find("le dossier n'existe pas"), std::string::npos) << result.message;
-    EXPECT_EQ(result.message.find("précédent"), std::string::npos) << result.message;
+    EXPECT_NE(saveFailureMessage(result).find((absent / "options.txt").string()),
+              std::string::npos);
+    EXPECT_NE(saveFailureMessage(result).find("le dossier n'existe pas"), std::string::npos)
+        << saveFailureMessage(result);
+    EXPECT_EQ(saveFailureMessage(result).find("précédent"), std::string::npos)
+        << saveFailureMessage(result);
     EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
@@ -259,8 +263,9 @@ TEST(OptionsFile, SaveOverAFolderReportsItAndLeavesNothing) {
     std::filesystem::create_directory(folder.options());
     const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), kMartin);
     EXPECT_EQ(result.status, Status::Failed);
-    EXPECT_NE(result.message.find(folder.options().string()), std::string::npos);
-    EXPECT_NE(result.message.find("un dossier porte ce nom"), std::string::npos) << result.message;
+    EXPECT_NE(saveFailureMessage(result).find(folder.options().string()), std::string::npos);
+    EXPECT_NE(saveFailureMessage(result).find("un dossier porte ce nom"), std::string::npos)
+        << saveFailureMessage(result);
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
 }
 
@@ -281,16 +286,17 @@ TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
         EXPECT_EQ(result.status, Status::Failed);
         const std::string file = folder.options().string();
         if (previous) {
-            EXPECT_EQ(result.message, "Impossible d'enregistrer le fichier « " + file +
-                                          " » : le fichier dépasse la taille permise.\n"
-                                          "Les réglages ne sont pas enregistrés ; le fichier "
-                                          "précédent est inchangé.");
+            EXPECT_EQ(saveFailureMessage(result),
+                      "Impossible d'enregistrer le fichier « " + file +
+                          " » : le fichier dépasse la taille permise.\n"
+                          "Les réglages ne sont pas enregistrés ; le fichier "
+                          "précédent est inchangé.");
             EXPECT_EQ(readBytes(folder.options()), kMartinLine);
             EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"options.txt"});
         } else {
-            EXPECT_EQ(result.message, "Impossible d'enregistrer le fichier « " + file +
-                                          " » : le fichier dépasse la taille permise.\n"
-                                          "Les réglages ne sont pas enregistrés.");
+            EXPECT_EQ(saveFailureMessage(result), "Impossible d'enregistrer le fichier « " + file +
+                                                      " » : le fichier dépasse la taille permise.\n"
+                                                      "Les réglages ne sont pas enregistrés.");
             EXPECT_TRUE(folderEntries(folder.path()).empty());
         }
     }

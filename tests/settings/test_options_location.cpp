@@ -151,7 +151,8 @@ TEST(OptionsLocation, SystemInstallWithoutHomeWritesNothing) {
     session.setField(SettingsField::Nom, "DUPONT");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
-    EXPECT_NE(result.message.find("options.txt"), std::string::npos) << result.message;
+    EXPECT_NE(saveFailureMessage(result).find("options.txt"), std::string::npos)
+        << saveFailureMessage(result);
     EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
     EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "MARTIN");
     EXPECT_FALSE(std::filesystem::exists("options.txt"));

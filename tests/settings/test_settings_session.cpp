@@ -86,7 +86,7 @@ TEST_F(SessionTest, EnregistrerWritesThenUnloads) {
     session.setField(SettingsField::Prenom, "Anne-Sophie");
     session.setField(SettingsField::Ville, "Orléans");
     const OptionsWriteResult result = session.Enregistre_Click();
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
     EXPECT_EQ(session.state(), State::NotLoaded);
     EXPECT_EQ(readBytes(program.options()),
               "\"Dr\",\"MARTIN\",\"Anne-Sophie\",\"\",\"\",\"\",\"\",\"Orl\xE9\x61ns\",\"\",\"\","
@@ -117,7 +117,8 @@ TEST_F(SessionTest, RefusedSaveKeepsTheWindowAndItsEdits) {
     session.setField(SettingsField::Ville, "Paris");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Refused);
-    EXPECT_NE(result.message.find("« NOM »"), std::string::npos) << result.message;
+    EXPECT_NE(saveFailureMessage(result).find("« NOM »"), std::string::npos)
+        << saveFailureMessage(result);
     EXPECT_EQ(session.state(), State::LoadedShown);
     EXPECT_EQ(session.record().Nom, "Le \"Doc\"");
     EXPECT_EQ(session.record().Ville, "Paris");
@@ -132,7 +133,8 @@ TEST(SettingsSession, FailedSaveKeepsTheWindowAndItsEdits) {
     session.setField(SettingsField::Nom, "DUPONT");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
-    EXPECT_NE(result.message.find("options.txt"), std::string::npos) << result.message;
+    EXPECT_NE(saveFailureMessage(result).find("options.txt"), std::string::npos)
+        << saveFailureMessage(result);
     EXPECT_EQ(session.state(), State::LoadedShown);
     EXPECT_EQ(session.record().Nom, "DUPONT");
 }

@@ -90,9 +90,9 @@ TEST(WindowsOptionsFile, FailedSaveNamesTheFolderInUtf8) {
     AccentedFolder folder;
     const OptionsWriteResult result = ECRIT_OPTIONS(folder.path() / pathFromUtf8("absent é"), {});
     EXPECT_FALSE(result.ok());
-    EXPECT_NE(result.message.find("absent é\\options.txt » : le dossier n'existe pas"),
+    EXPECT_NE(saveFailureMessage(result).find("absent é\\options.txt » : le dossier n'existe pas"),
               std::string::npos)
-        << result.message;
+        << saveFailureMessage(result);
 }
 
 }  // namespace

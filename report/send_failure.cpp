@@ -1,0 +1,28 @@
+#include "report/send_failure.h"
+
+#include "texts/letter_texts.h"
+
+namespace orvane {
+
+std::string sendFailureReason(const SendFailure& failure) {
+    using Kind = SendFailure::Kind;
+    switch (failure.kind) {
+        case Kind::PrinterRefused:
+            return texts::printerRefusedReason(failure.name);
+        case Kind::PdfNotWritten:
+            return texts::pdfNotWrittenReason(failure.name, failure.error);
+        case Kind::QueueMissing:
+            return texts::printerMissingReason(failure.name);
+        case Kind::QueueRejecting:
+            return texts::printerRejectingReason(failure.name, failure.said);
+        case Kind::QueueStopped:
+            return texts::printerStoppedReason(failure.name, failure.said);
+        case Kind::ServiceUnreachable:
+            return std::string(texts::kPrintServiceUnreachable);
+        case Kind::Unexpected:
+            break;
+    }
+    return std::string(texts::kUnexpectedPrintingError);
+}
+
+}  // namespace orvane
