@@ -18,14 +18,14 @@ void computeCase(CalculatorForm& form, const CaseInput& input) {
         form.setText(TextBoxId::TxtDateNaiss, std::string(input.birthDate));
     }
     if (!input.age.empty()) form.setText(TextBoxId::TxtAgeMat, typedNumber(input.age, separator));
-    if (input.history) form.setCheck1(1);
+    if (input.history) form.setHistoryBox(1);
     if (!input.lcc.empty()) form.setText(TextBoxId::TxtLCC, typedNumber(input.lcc, separator));
     if (!input.nt.empty()) form.setText(TextBoxId::TxtNC, typedNumber(input.nt, separator));
     if (!input.serum.empty()) {
         form.setText(TextBoxId::TxtRiskSero, typedNumber(input.serum, separator));
     }
     form.CmdCalcule_Click();
-    for (const int position : input.markers) form.List1_ItemCheck(position, true);
+    for (const int position : input.markers) form.checkMarker(position, true);
 }
 
 }  // namespace orvane::cli

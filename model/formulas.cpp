@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/input_limits.h"
 #include "model/numbers.h"
 
 namespace orvane::formulas {
@@ -21,7 +22,7 @@ double gestationalAge(int days) {
 
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale) {
     const std::optional<double> value = LocaleNumber(lccText, locale);
-    if (!value || !(*value < kDatingLccLimit) || *value < 0) return std::nullopt;
+    if (!value || !(*value < limits::kLccUpperExclusive) || *value < 0) return std::nullopt;
     const std::optional<int> days = datingDays(LeadingNumber(lccText));
     if (!days) return std::nullopt;
     return gestationalAge(*days);

@@ -31,11 +31,11 @@ class CoefficientTest : public FormTest, public ::testing::WithParamInterface<Co
 
 TEST_P(CoefficientTest, CombinesTheCheckedFactors) {
     const CoefficientCase& c = GetParam();
-    for (int position : c.checked) form.List1_ItemCheck(position, true);
+    for (int position : c.checked) form.checkMarker(position, true);
     EXPECT_NEAR(form.riskCase().CoefEcho.number(), c.coefficient, 5e-4);
     EXPECT_EQ(caption(L::LblCoef), std::string("Coefficient de risque = ") + c.shown);
     EXPECT_TRUE(form.label(L::LblCoef).visible);
-    EXPECT_TRUE(form.frame(FrameId::Frame15).visible);
+    EXPECT_TRUE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,14 +106,14 @@ TEST_F(FormTest, NoMarkerKeepsTheCoefficientHiddenButFillsTheRiskAfterTheScan) {
     calculate("35", "", "", "");
     EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
     EXPECT_FALSE(form.label(L::LblCoef).visible);
-    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);
+    EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
     EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
     EXPECT_EQ(caption(L::LblRGlobal), "347");
 }
 
 TEST_F(FormTest, ShortFemurDividesTheIntegratedRiskAtTerm) {
     calculate("38", "60", "1,5", "250");
-    form.List1_ItemCheck(2, true);
+    form.checkMarker(2, true);
     EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
     EXPECT_EQ(caption(L::LblRiskEcho), "1/1049");
     EXPECT_EQ(caption(L::LblRGlobal), "1049");
@@ -121,24 +121,24 @@ TEST_F(FormTest, ShortFemurDividesTheIntegratedRiskAtTerm) {
 
 TEST_F(FormTest, CheckingThenUncheckingRestoresExactlyOne) {
     calculate("38", "", "", "");
-    for (int position = 0; position < 8; ++position) form.List1_ItemCheck(position, true);
-    for (int position = 0; position < 8; ++position) form.List1_ItemCheck(position, false);
+    for (int position = 0; position < 8; ++position) form.checkMarker(position, true);
+    for (int position = 0; position < 8; ++position) form.checkMarker(position, false);
     EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
     EXPECT_FALSE(form.label(L::LblCoef).visible);
-    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);
+    EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
     EXPECT_EQ(caption(L::LblRiskEcho), "1/165");
 }
 
 TEST_F(FormTest, RiskAfterTheScanNeverGoesBelowOneInTwo) {
     calculate("38", "", "", "");
-    form.List1_ItemCheck(6, true);  // 165 / 146 = 1.13
+    form.checkMarker(6, true);  // 165 / 146 = 1.13
     EXPECT_EQ(caption(L::LblRiskEcho), "1/2");
     EXPECT_EQ(caption(L::LblRGlobal), "2");
     EXPECT_TRUE(isHigh(L::LblRiskEcho));  // the age risk at term is shown
 }
 
 TEST_F(FormTest, RiskAfterTheScanIsFlaggedOnlyWhileTheAgeRiskIsShown) {
-    form.List1_ItemCheck(6, true);  // nothing calculated: no base risk
+    form.checkMarker(6, true);  // nothing calculated: no base risk
     EXPECT_EQ(form.riskCase().RiskEcho.number(), 2.0);
     EXPECT_EQ(caption(L::LblRiskEcho), "");
     EXPECT_EQ(caption(L::LblRGlobal), "");
@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Bases, BaseRiskTest,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormTest, ClickShowsTheMarkerExplanationAndSource) {
-    form.List1_Click(1);
+    form.clickMarker(1);
     EXPECT_TRUE(form.label(L::LblSignes).visible);
     EXPECT_FALSE(form.pictureVisible(PictureId::ImgEchoMorph));
     EXPECT_EQ(caption(L::LblSignes), "Echo Morpho Normale. Diminue le risque par 2,78\r\n ");
-    form.List1_Click(6);
+    form.clickMarker(6);
     EXPECT_EQ(caption(L::LblSignes),
               "Absence des OPN à T1, risque multiplié par 146\r\n DIDAZI, The Lancet 17/11/01");
 }
