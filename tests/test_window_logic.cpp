@@ -168,6 +168,18 @@ TEST_F(FormTest, AgeIsLeftAloneWithoutTwoReadableDates) {
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
 }
 
+// A birth date that is no day of the calendar gives no age at all, rather
+// than the age of a neighbouring day.
+TEST_F(FormTest, BirthDateThatIsNoDayLeavesTheAgeAsItWas) {
+    type(TextBoxId::TxtAgeMat, "40");
+    for (const char* birth :
+         {"31/02/1990", "29/02/1990", "00/00/1990", "16/04", "", "abc", "seize avril 1990"}) {
+        type(TextBoxId::TxtDateNaiss, birth);
+        EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40") << birth;
+        EXPECT_TRUE(form.riskCase().AgeMat.isEmpty()) << birth;  // nothing taken from it
+    }
+}
+
 TEST_F(FormTest, BirthAfterTheExamYearLeavesTheAgeAsItWas) {
     type(TextBoxId::TxtAgeMat, "40");
     type(TextBoxId::TxtDatEcho, "01/03/2001");
