@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "texts/id_table.h"
+
 namespace orvane::texts {
 
 namespace {
@@ -51,15 +53,7 @@ constexpr std::array kCaptions{
     ControlCaption{C::QuitButton, "Command1", "&Quitter"},
 };
 
-// Each entry sits at its id's place, so the look-up is an index; an entry
-// missing or out of place stops the build.
-constexpr bool inIdOrder() {
-    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        if (static_cast<std::size_t>(kCaptions[i].id) != i) return false;
-    }
-    return kCaptions.size() == kCalculatorCaptionCount;
-}
-static_assert(inIdOrder());
+static_assert(inIdOrder(kCaptions, kCalculatorCaptionCount));
 
 }  // namespace
 

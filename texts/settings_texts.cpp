@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "texts/id_table.h"
 #include "texts/quoted.h"
 
 namespace orvane::texts {
@@ -35,15 +36,7 @@ constexpr std::array kCaptions{
     SettingsControlCaption{S::SaveButton, "Enregistre", "Enregistrer Quitter"},
 };
 
-// Each entry sits at its id's place, so the look-up is an index; an entry
-// missing or out of place stops the build.
-constexpr bool inIdOrder() {
-    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        if (static_cast<std::size_t>(kCaptions[i].id) != i) return false;
-    }
-    return kCaptions.size() == kSettingsCaptionCount;
-}
-static_assert(inIdOrder());
+static_assert(inIdOrder(kCaptions, kSettingsCaptionCount));
 
 constexpr std::string_view captionOf(SettingsCaption id) {
     return kCaptions[static_cast<std::size_t>(id)].caption;
