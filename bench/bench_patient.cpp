@@ -27,8 +27,8 @@ void typePatient(CalculatorForm& form) {
     form.setText(TextBoxId::TxtNC, "1,5");
     form.setText(TextBoxId::TxtRiskSero, "250");
     form.CmdCalcule_Click();
-    form.List1_ItemCheck(2, true);
-    form.List1_ItemCheck(6, true);
+    form.checkMarker(2, true);
+    form.checkMarker(6, true);
 }
 
 // The window's way: "Nouvelle Patiente" on the same form, then the patient.

@@ -40,7 +40,9 @@ std::string shown(std::string_view caption) {
     return text;
 }
 
-std::string caption(std::string_view control) { return shown(texts::calculatorCaption(control)); }
+std::string caption(texts::CalculatorCaption control) {
+    return shown(texts::calculatorCaption(control));
+}
 
 // Columns on a terminal: UTF-8 continuation bytes take no room.
 std::size_t displayWidth(std::string_view text) {
@@ -48,6 +50,8 @@ std::size_t displayWidth(std::string_view text) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
+
+using C = texts::CalculatorCaption;
 
 class ReportBuilder {
 public:
@@ -84,56 +88,57 @@ private:
         addRow(std::move(title), label.caption, label.back == kHighRiskBack);
     }
 
-    void addDetail(std::string_view captionControl, LabelId id) {
+    void addDetail(texts::CalculatorCaption title, LabelId id) {
         const std::string& value = form_.label(id).caption;
-        if (!value.empty()) addRow(caption(captionControl), value);
+        if (!value.empty()) addRow(caption(title), value);
     }
 
     void patientBlock() {
         startBlock(std::string(texts::kCalculatorTitle));
-        addInput(caption("Label12"), TextBoxId::TxtDateNaiss);
-        addInput(caption("Label11"), TextBoxId::TxtAgeMat);
-        addInput(caption("Label13"), TextBoxId::TxtDatEcho);
-        addRow(caption("Check1"), std::string(form_.historyChecked() ? texts::kYes : texts::kNo));
+        addInput(caption(C::BirthDate), TextBoxId::TxtDateNaiss);
+        addInput(caption(C::MotherAge), TextBoxId::TxtAgeMat);
+        addInput(caption(C::Today), TextBoxId::TxtDatEcho);
+        addRow(caption(C::HistoryBox),
+               std::string(form_.historyChecked() ? texts::kYes : texts::kNo));
     }
 
     void ageBlock() {
-        startBlock(caption("Frame1"));
-        addResult(FrameId::Frame12, LabelId::LblAge);
-        addResult(FrameId::Frame11, LabelId::LblAgeT);
+        startBlock(caption(C::AgeBlock));
+        addResult(FrameId::AgeRiskAtGestationalAge, LabelId::LblAge);
+        addResult(FrameId::AgeRiskAtTerm, LabelId::LblAgeT);
     }
 
     void nuchalBlock() {
-        startBlock(caption("Frame2"));
-        addInput(caption("Label14"), TextBoxId::TxtLCC);
-        addInput(caption("Label16"), TextBoxId::TxtNC);
+        startBlock(caption(C::NuchalBlock));
+        addInput(caption(C::Lcc), TextBoxId::TxtLCC);
+        addInput(caption(C::Nuchal), TextBoxId::TxtNC);
         const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
         if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age);
-        if (form_.frame(FrameId::Frame13).visible) {
-            addDetail("Label17", LabelId::LblMedCn);
-            addDetail("Label18", LabelId::LblMultMed);
-            addDetail("Label10", LabelId::LblRisqRelatif);
-            addDetail("Label19", LabelId::LblRapVrai);
+        if (form_.frame(FrameId::NuchalDetails).visible) {
+            addDetail(C::NuchalMedian, LabelId::LblMedCn);
+            addDetail(C::MultipleOfMedian, LabelId::LblMultMed);
+            addDetail(C::RelativeRisk, LabelId::LblRisqRelatif);
+            addDetail(C::LikelihoodRatio, LabelId::LblRapVrai);
         }
-        addResult(FrameId::Frame8, LabelId::LblRCN);
-        addResult(FrameId::Frame7, LabelId::LblRCNT);
+        addResult(FrameId::NuchalRiskAtGestationalAge, LabelId::LblRCN);
+        addResult(FrameId::NuchalRiskAtTerm, LabelId::LblRCNT);
     }
 
     void serumBlock() {
-        startBlock(caption("Frame3"));
-        addInput(caption("Label3"), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
-        addResult(FrameId::Frame6, LabelId::LblRiskSero);
-        addResult(FrameId::Frame5, LabelId::LblRiskSeroT);
+        startBlock(caption(C::SerumBlock));
+        addInput(caption(C::GivenSerumRisk), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
+        addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::LblRiskSero);
+        addResult(FrameId::SerumRiskAtTerm, LabelId::LblRiskSeroT);
     }
 
     void integratedBlock() {
-        startBlock(caption("Frame4"));
-        addResult(FrameId::Frame10, LabelId::LblRiskInt);
-        addResult(FrameId::Frame9, LabelId::LblRiskIntT);
+        startBlock(caption(C::IntegratedBlock));
+        addResult(FrameId::IntegratedRiskAt15To18Weeks, LabelId::LblRiskInt);
+        addResult(FrameId::IntegratedRiskAtTerm, LabelId::LblRiskIntT);
     }
 
     void markerBlock() {
-        startBlock(caption("Frame14"));
+        startBlock(caption(C::MorphologyScanBlock));
         for (int position = 0; position < kMarkerCount; ++position) {
             if (!form_.markerChecked(position)) continue;
             const auto& marker = texts::kMarkerTexts[static_cast<std::size_t>(position)];
@@ -141,7 +146,8 @@ private:
         }
         const LabelState& coefficient = form_.label(LabelId::LblCoef);
         if (coefficient.visible && !coefficient.caption.empty()) addRow({}, coefficient.caption);
-        addResult(FrameId::Frame15, LabelId::LblRiskEcho, caption("Label1"));
+        addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho,
+                  caption(C::RiskAfterMorphologyScan));
     }
 
     const CalculatorForm& form_;

@@ -12,7 +12,6 @@ std::string typedNumber(std::string_view text, char decimalSeparator) {
 
 void computeCase(CalculatorForm& form, const CaseInput& input) {
     const char separator = form.locale().decimalSeparator;
-    // The exam date goes in first: the birth date's change reads it to compute the age.
     // Most numbers have no full stop to turn into the separator: they go in as they are.
     const auto typeNumber = [&form, separator](TextBoxId box, std::string_view text) {
         if (text.empty()) return;
@@ -22,15 +21,16 @@ void computeCase(CalculatorForm& form, const CaseInput& input) {
             form.setText(box, typedNumber(text, separator));
         }
     };
+    // The exam date goes in first: the birth date's change reads it to compute the age.
     if (!input.examDate.empty()) form.setText(TextBoxId::TxtDatEcho, input.examDate);
     if (!input.birthDate.empty()) form.setText(TextBoxId::TxtDateNaiss, input.birthDate);
     typeNumber(TextBoxId::TxtAgeMat, input.age);
-    if (input.history) form.setCheck1(1);
+    if (input.history) form.setHistoryBox(1);
     typeNumber(TextBoxId::TxtLCC, input.lcc);
     typeNumber(TextBoxId::TxtNC, input.nt);
     typeNumber(TextBoxId::TxtRiskSero, input.serum);
     form.CmdCalcule_Click();
-    for (const int position : input.markers) form.List1_ItemCheck(position, true);
+    for (const int position : input.markers) form.checkMarker(position, true);
 }
 
 }  // namespace orvane::cli

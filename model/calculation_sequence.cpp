@@ -8,22 +8,13 @@
 
 #include "model/calculator_form.h"
 #include "model/formulas.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "texts/captions.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr double kMaximumAge = 50;           // 50 itself is accepted
-constexpr double kGestationalAgeLimit = 41;  // weeks.days
-constexpr double kLccLowerExclusive = 44;    // the message speaks of 45 to 84 mm
-constexpr double kLccUpperExclusive = 86;
-// A laboratory's serum risk 1/N is a probability: N is at least 1. Above
-// 1e12 no laboratory reports, and every N derived from it (at term, the
-// integrated risks) would no longer be a whole number written in full.
-constexpr double kLowestSerumN = 1;
-constexpr double kHighestSerumN = 1e12;
 
 std::optional<double> number(const CaseValue& field, const Locale& locale) {
     return field.value(locale);
@@ -54,7 +45,7 @@ CaptionText CalculatorForm::gestationalAgeFrameCaption() const {
 
 std::optional<double> CalculatorForm::serumInput() const {
     const std::optional<double> s = boxNumber(TextBoxId::TxtRiskSero);
-    if (!s || *s < kLowestSerumN || *s > kHighestSerumN) return std::nullopt;
+    if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return std::nullopt;
     return s;
 }
 
@@ -75,7 +66,7 @@ bool CalculatorForm::ageGuard() {
         showMessage(Message::MSG_AGE_ABSENT);
         return false;
     }
-    if (*age > kMaximumAge) {
+    if (*age > limits::kMaximumAge) {
         showMessage(Message::MSG_AGE_MAX);
         return false;
     }
@@ -85,18 +76,18 @@ bool CalculatorForm::ageGuard() {
 void CalculatorForm::ageRisk() {
     storeBoxText(case_.AgeMat, TextBoxId::TxtAgeMat);
     ODDS_AGETERME();
-    setFrameVisible(FrameId::Frame11, true);
+    setFrameVisible(FrameId::AgeRiskAtTerm, true);
     setPictureVisible(PictureId::ImgAge, false);
     setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT).view());
 
     const std::optional<double> ga = number(case_.AgeGesta, locale_);
-    if (ga && *ga < kGestationalAgeLimit) {
+    if (ga && *ga < limits::kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
         setCaption(LabelId::LblAge, riskCaption(case_.RiskAge).view());
-        setFrameVisible(FrameId::Frame12, true);
-        setFrameCaption(FrameId::Frame12, gestationalAgeFrameCaption().view());
+        setFrameVisible(FrameId::AgeRiskAtGestationalAge, true);
+        setFrameCaption(FrameId::AgeRiskAtGestationalAge, gestationalAgeFrameCaption().view());
     } else {
         setCaption(LabelId::LblAge, {});
     }
@@ -111,16 +102,17 @@ void CalculatorForm::serumRisk() {
         storeBoxText(case_.RiskSero, TextBoxId::TxtRiskSero);
     }
     case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
-    setFrameVisible(FrameId::Frame6, true);
+    setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgSero, false);
     setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero).view());
-    setFrameVisible(FrameId::Frame5, true);
+    setFrameVisible(FrameId::SerumRiskAtTerm, true);
     setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT).view());
 }
 
 std::optional<double> CalculatorForm::nuchalLcc() const {
     const std::optional<double> lcc = boxNumber(TextBoxId::TxtLCC);
-    if (!lcc || !(*lcc > kLccLowerExclusive && *lcc < kLccUpperExclusive)) return std::nullopt;
+    if (!lcc || !(*lcc > limits::kLccLowerExclusive && *lcc < limits::kLccUpperExclusive))
+        return std::nullopt;
     // The risk at the gestational age needs one: a length in range whose
     // text could not be dated (its leading number is beyond what the
     // dating counts) is refused like a length out of range, never computed
@@ -169,7 +161,7 @@ void CalculatorForm::nuchalRisk() {
 
     const double nc = number(case_.NC, locale_).value_or(0.0);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
-    setFrameVisible(FrameId::Frame13, true);
+    setFrameVisible(FrameId::NuchalDetails, true);
     setPictureVisible(PictureId::ImgCN, false);
     setCaption(LabelId::LblMultMed, NumberChars(case_.MultMed.number(), locale_).view());
 
@@ -184,13 +176,13 @@ void CalculatorForm::nuchalRisk() {
     const double odds = case_.OddsTerme.number();
     const double likelihood = case_.RapVrai.number();
     case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
-    setFrameVisible(FrameId::Frame7, true);
+    setFrameVisible(FrameId::NuchalRiskAtTerm, true);
     setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT).view());
 
     case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
-    setFrameVisible(FrameId::Frame8, true);
+    setFrameVisible(FrameId::NuchalRiskAtGestationalAge, true);
     setCaption(LabelId::LblRCN, riskCaption(case_.RCN).view());
-    setFrameCaption(FrameId::Frame8, gestationalAgeFrameCaption().view());
+    setFrameCaption(FrameId::NuchalRiskAtGestationalAge, gestationalAgeFrameCaption().view());
 }
 
 void CalculatorForm::integratedRisk() {
@@ -204,10 +196,10 @@ void CalculatorForm::integratedRisk() {
     RAP_VRAIS();
     case_.RiskInt = formulas::integratedRisk(*serum, case_.RapVrai.number());
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
-    setFrameVisible(FrameId::Frame10, true);
+    setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgInt, false);
     setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt).view());
-    setFrameVisible(FrameId::Frame9, true);
+    setFrameVisible(FrameId::IntegratedRiskAtTerm, true);
     setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT).view());
 }
 

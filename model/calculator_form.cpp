@@ -6,16 +6,13 @@
 #include <utility>
 
 #include "model/formulas.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "texts/captions.h"
 
 namespace orvane {
 
 namespace {
-
-// The high-risk limit of the colour rule: N <= 200 is high, 200 included.
-// It is fixed and does not follow the amniocentesis threshold of the letter.
-constexpr double kHighRiskLimit = 200;
 
 // The field of the case each result label shows.
 constexpr CaseValue RiskCase::*resultField(LabelId id) {
@@ -62,13 +59,13 @@ CalculatorForm::CalculatorForm(Locale locale, MessageSink& messages, TodayFuncti
 }
 
 void CalculatorForm::reload() {
-    // The frames whose captions are fixed take them at load; Frame8 and
-    // Frame12 have none until a calculation gives them one.
+    // The frames whose captions are fixed take them at load; the two
+    // gestational-age frames have none until a calculation gives them one.
     static const std::array<std::string_view, kFrameCount> kLoadedCaptions = [] {
         std::array<std::string_view, kFrameCount> captions;
         for (int i = 0; i < kFrameCount; ++i) {
             const auto id = static_cast<FrameId>(i);
-            captions[index(id)] = texts::calculatorCaption(controlName(id));
+            captions[index(id)] = loadedCaption(id);
         }
         return captions;
     }();
@@ -94,8 +91,8 @@ void CalculatorForm::reload() {
         frames_[i].visible = true;
     }
     changedFrameCaptions_ = 0;
-    scrollBars_ = {{{30, 16, 60}, {53, 44, 85}, {15, 0, 60}, {1000, 100, 10000}}};
-    check1_ = 0;
+    scrollBars_ = {limits::kAgeBar, limits::kLccBar, limits::kNuchalBar, limits::kSerumBar};
+    historyBox_ = 0;
     markers_ = {};
     listIndex_ = -1;
     labels_[index(LabelId::LblRGlobal)].visible = false;  // carries a value, never shown
@@ -158,7 +155,7 @@ bool CalculatorForm::moveScrollBar(ScrollBarId bar, int value) {
     return true;
 }
 
-void CalculatorForm::setCheck1(int value) { check1_ = value; }
+void CalculatorForm::setHistoryBox(int value) { historyBox_ = value; }
 
 void CalculatorForm::onTextChanged(TextBoxId box) {
     if (box == TextBoxId::TxtDateNaiss) ageFromBirthDate();
@@ -223,9 +220,9 @@ void CalculatorForm::applyColourRule(LabelId id) {
     // The stored value is tested, not the rounded caption: a serum typed as
     // 199,5 shows 1/200 in red, one typed as 200,5 shows 1/200 in the normal style.
     const std::optional<double> n = field->value(locale_);
-    bool high = n && *n <= kHighRiskLimit;
+    bool high = n && *n <= limits::kHighRiskLimit;
     // The risk after the scan is flagged only while the age risk at term is shown.
-    if (id == LabelId::LblRiskEcho) high = high && frame(FrameId::Frame11).visible;
+    if (id == LabelId::LblRiskEcho) high = high && frame(FrameId::AgeRiskAtTerm).visible;
     LabelState& label = labels_[index(id)];
     label.back = high ? kHighRiskBack : kNormalBack;
     label.fore = high ? kHighRiskFore : kNormalFore;
@@ -244,20 +241,20 @@ void CalculatorForm::EFFACE() {
     for (CaseValue& factor : case_.FacteurSigne) factor = 1.0;
     case_.CoefEcho = 1.0;
 
-    setFrameVisible(FrameId::Frame5, false);
-    setFrameVisible(FrameId::Frame6, false);
+    setFrameVisible(FrameId::SerumRiskAtTerm, false);
+    setFrameVisible(FrameId::SerumRiskAt15To18Weeks, false);
     setPictureVisible(PictureId::ImgSero, true);
-    setFrameVisible(FrameId::Frame7, false);
-    setFrameVisible(FrameId::Frame8, false);
-    setFrameVisible(FrameId::Frame9, false);
-    setFrameVisible(FrameId::Frame10, false);
+    setFrameVisible(FrameId::NuchalRiskAtTerm, false);
+    setFrameVisible(FrameId::NuchalRiskAtGestationalAge, false);
+    setFrameVisible(FrameId::IntegratedRiskAtTerm, false);
+    setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, false);
     setPictureVisible(PictureId::ImgInt, true);
-    setFrameVisible(FrameId::Frame11, false);
+    setFrameVisible(FrameId::AgeRiskAtTerm, false);
     setPictureVisible(PictureId::ImgAge, true);
-    setFrameVisible(FrameId::Frame12, false);
-    setFrameVisible(FrameId::Frame13, false);
+    setFrameVisible(FrameId::AgeRiskAtGestationalAge, false);
+    setFrameVisible(FrameId::NuchalDetails, false);
     setPictureVisible(PictureId::ImgCN, true);
-    setFrameVisible(FrameId::Frame15, false);
+    setFrameVisible(FrameId::RiskAfterMorphologyScan, false);
     setLabelVisible(LabelId::LblCoef, false);
     setLabelVisible(LabelId::LblSignes, false);
     setPictureVisible(PictureId::ImgEchoMorph, true);
@@ -278,9 +275,9 @@ void CalculatorForm::EFFACE() {
     setText(TextBoxId::TxtNC, {});
     setText(TextBoxId::TxtRiskSero, {});
 
-    setCheck1(0);
-    setFrameCaption(FrameId::Frame12, {});
-    setFrameCaption(FrameId::Frame8, {});
+    setHistoryBox(0);
+    setFrameCaption(FrameId::AgeRiskAtGestationalAge, {});
+    setFrameCaption(FrameId::NuchalRiskAtGestationalAge, {});
 
     // After the captions were emptied: emptying a label runs the colour rule
     // on the value still stored, which may have left it red.
@@ -298,7 +295,7 @@ void CalculatorForm::EFFACE() {
 
 void CalculatorForm::CmdEfface_Click() {
     for (int position = 0; position < kMarkerCount; ++position) {
-        List1_ItemCheck(position, false);
+        checkMarker(position, false);
     }
     EFFACE();
 }

@@ -75,23 +75,15 @@ public:
 
     // Check1, the history box: 0 unchecked, 1 checked (any other non-zero
     // state counts as checked). Changing it alone recomputes nothing.
-    void setCheck1(int value);
+    void setHistoryBox(int value);
 
     void CmdCalcule_Click();
     // An item of List1 was checked or unchecked; does nothing when the item
     // already has that state.
-    void List1_ItemCheck(int index, bool checked);
-    void List1_Click(int index);
+    void checkMarker(int index, bool checked);
+    void clickMarker(int index);
     // New patient: unchecks the markers one by one, then EFFACE.
     void CmdEfface_Click();
-
-    // ---- Operations of the window ----
-
-    void RAP_VRAIS();
-    void ODDS_AGETERME();
-    void RISK_RELATIF();
-    void EFFACE();
-    void CALCULE_ECHO();
 
     // ---- State ----
 
@@ -102,8 +94,8 @@ public:
     const FrameState& frame(FrameId id) const { return frames_[index(id)]; }
     bool pictureVisible(PictureId id) const { return pictures_[index(id)]; }
     const ScrollBarState& scrollBar(ScrollBarId id) const { return scrollBars_[index(id)]; }
-    int check1() const { return check1_; }
-    bool historyChecked() const { return check1_ != 0; }
+    int historyBox() const { return historyBox_; }
+    bool historyChecked() const { return historyBox_ != 0; }
     bool markerChecked(int position) const;
     // Whether the colour rule shows this result label's risk as high.
     bool highRisk(LabelId id) const { return label(id).back == kHighRiskBack; }
@@ -143,6 +135,13 @@ private:
     void ageFromBirthDate();
     void datingFromLcc();
 
+    // Operations of the window, run only by its own events.
+    void RAP_VRAIS();
+    void ODDS_AGETERME();
+    void RISK_RELATIF();
+    void EFFACE();
+    void CALCULE_ECHO();
+
     // The calculation sequence, in steps.
     bool ageGuard();
     void ageRisk();
@@ -179,7 +178,7 @@ private:
     std::uint32_t changedFrameCaptions_ = (1u << kFrameCount) - 1;
     std::array<bool, kPictureCount> pictures_{};
     std::array<ScrollBarState, kScrollBarCount> scrollBars_{};
-    int check1_ = 0;
+    int historyBox_ = 0;
     std::array<bool, kMarkerCount> markers_{};
     int listIndex_ = -1;
     // Not state of the window: the last answers of the formulas, which the

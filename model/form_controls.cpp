@@ -1,49 +1,90 @@
 #include "model/form_controls.h"
 
 #include <array>
+#include <optional>
+
+#include "texts/captions.h"
 
 namespace orvane {
 
 namespace {
 
-template <std::size_t N, typename Id>
-std::string_view lookup(const std::array<std::string_view, N>& names, Id id) {
-    return names.at(static_cast<std::size_t>(id));
+using texts::CalculatorCaption;
+
+// The classic names of the controls, by id: each table is as long as its
+// enum, and a name left out would be an empty one, which stops the build.
+constexpr std::array<std::string_view, kTextBoxCount> kTextBoxNames{
+    "TxtDateNaiss", "TxtAgeMat", "TxtDatEcho", "TxtLCC", "TxtNC", "TxtRiskSero"};
+
+constexpr std::array<std::string_view, kLabelCount> kLabelNames{
+    "LblAge",     "LblAgeT",     "LblRCN",      "LblRCNT",   "LblRiskSero", "LblRiskSeroT",
+    "LblRiskInt", "LblRiskIntT", "LblRiskEcho", "LblMedCn",  "LblMultMed",  "LblRisqRelatif",
+    "LblRapVrai", "LblAgeGesta", "LblCoef",     "LblSignes", "LblRGlobal"};
+
+// A frame either takes a caption when the window loads, and is named in
+// the table of those captions, or has none until a calculation writes one
+// (the gestational-age frames) or never (the details), and is named here.
+struct FrameControl {
+    std::optional<CalculatorCaption> loaded;
+    std::string_view name;
+};
+
+constexpr std::array<FrameControl, kFrameCount> kFrames{{
+    {CalculatorCaption::SerumRiskAtTerm, {}},
+    {CalculatorCaption::SerumRiskAt15To18Weeks, {}},
+    {CalculatorCaption::NuchalRiskAtTerm, {}},
+    {std::nullopt, "Frame8"},
+    {CalculatorCaption::IntegratedRiskAtTerm, {}},
+    {CalculatorCaption::IntegratedRiskAt15To18Weeks, {}},
+    {CalculatorCaption::AgeRiskAtTerm, {}},
+    {std::nullopt, "Frame12"},
+    {std::nullopt, "Frame13"},
+    {CalculatorCaption::RiskAfterMorphologyScanFrame, {}},
+}};
+
+constexpr std::array<std::string_view, kPictureCount> kPictureNames{"ImgAge", "ImgSero", "ImgCN",
+                                                                    "ImgInt", "ImgEchoMorph"};
+
+constexpr std::array<std::string_view, kScrollBarCount> kScrollBarNames{"ScrAgeMat", "ScrLCC",
+                                                                        "ScrCN", "ScrRSero"};
+
+template <std::size_t N>
+constexpr bool allNamed(const std::array<std::string_view, N>& names) {
+    for (const std::string_view name : names) {
+        if (name.empty()) return false;
+    }
+    return true;
+}
+
+constexpr bool allFramesNamed() {
+    for (const FrameControl& frame : kFrames) {
+        if (frame.loaded.has_value() == !frame.name.empty()) return false;
+    }
+    return true;
+}
+
+static_assert(allNamed(kTextBoxNames) && allNamed(kLabelNames) && allNamed(kPictureNames) &&
+              allNamed(kScrollBarNames) && allFramesNamed());
+
+template <typename Table, typename Id>
+const auto& entry(const Table& table, Id id) {
+    return table.at(static_cast<std::size_t>(id));
 }
 
 }  // namespace
 
-std::string_view controlName(TextBoxId id) {
-    static constexpr std::array<std::string_view, kTextBoxCount> kNames{
-        "TxtDateNaiss", "TxtAgeMat", "TxtDatEcho", "TxtLCC", "TxtNC", "TxtRiskSero"};
-    return lookup(kNames, id);
-}
-
-std::string_view controlName(LabelId id) {
-    static constexpr std::array<std::string_view, kLabelCount> kNames{
-        "LblAge",     "LblAgeT",     "LblRCN",      "LblRCNT",   "LblRiskSero", "LblRiskSeroT",
-        "LblRiskInt", "LblRiskIntT", "LblRiskEcho", "LblMedCn",  "LblMultMed",  "LblRisqRelatif",
-        "LblRapVrai", "LblAgeGesta", "LblCoef",     "LblSignes", "LblRGlobal"};
-    return lookup(kNames, id);
-}
-
+std::string_view controlName(TextBoxId id) { return entry(kTextBoxNames, id); }
+std::string_view controlName(LabelId id) { return entry(kLabelNames, id); }
 std::string_view controlName(FrameId id) {
-    static constexpr std::array<std::string_view, kFrameCount> kNames{
-        "Frame5",  "Frame6",  "Frame7",  "Frame8",  "Frame9",
-        "Frame10", "Frame11", "Frame12", "Frame13", "Frame15"};
-    return lookup(kNames, id);
+    const FrameControl& frame = entry(kFrames, id);
+    return frame.loaded ? texts::calculatorControlName(*frame.loaded) : frame.name;
 }
+std::string_view controlName(PictureId id) { return entry(kPictureNames, id); }
+std::string_view controlName(ScrollBarId id) { return entry(kScrollBarNames, id); }
 
-std::string_view controlName(PictureId id) {
-    static constexpr std::array<std::string_view, kPictureCount> kNames{
-        "ImgAge", "ImgSero", "ImgCN", "ImgInt", "ImgEchoMorph"};
-    return lookup(kNames, id);
-}
-
-std::string_view controlName(ScrollBarId id) {
-    static constexpr std::array<std::string_view, kScrollBarCount> kNames{"ScrAgeMat", "ScrLCC",
-                                                                          "ScrCN", "ScrRSero"};
-    return lookup(kNames, id);
+std::string_view loadedCaption(FrameId id) {
+    const std::optional<CalculatorCaption> caption = entry(kFrames, id).loaded;
+    return caption ? texts::calculatorCaption(*caption) : std::string_view{};
 }
 
 }  // namespace orvane

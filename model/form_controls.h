@@ -20,8 +20,9 @@ inline constexpr Rgb kHighRiskFore{255, 255, 255};
 inline constexpr Rgb kNormalBack{224, 224, 224};
 inline constexpr Rgb kNormalFore{0, 0, 64};
 
+// The counts follow from the last id of each enum.
 enum class TextBoxId { TxtDateNaiss, TxtAgeMat, TxtDatEcho, TxtLCC, TxtNC, TxtRiskSero };
-inline constexpr int kTextBoxCount = 6;
+inline constexpr int kTextBoxCount = static_cast<int>(TextBoxId::TxtRiskSero) + 1;
 
 // The nine result labels come first: they carry the colour rule.
 enum class LabelId {
@@ -33,7 +34,7 @@ enum class LabelId {
     LblRiskSeroT,
     LblRiskInt,
     LblRiskIntT,
-    LblRiskEcho,
+    LblRiskEcho,  // the last result label
     LblMedCn,
     LblMultMed,
     LblRisqRelatif,
@@ -41,33 +42,34 @@ enum class LabelId {
     LblAgeGesta,
     LblCoef,
     LblSignes,
-    LblRGlobal,
+    LblRGlobal,  // the last
 };
-inline constexpr int kLabelCount = 17;
-inline constexpr int kResultLabelCount = 9;
+inline constexpr int kLabelCount = static_cast<int>(LabelId::LblRGlobal) + 1;
+inline constexpr int kResultLabelCount = static_cast<int>(LabelId::LblRiskEcho) + 1;
 constexpr bool isResultLabel(LabelId id) { return static_cast<int>(id) < kResultLabelCount; }
 
-// Frames whose caption or visibility the calculation changes.
+// Frames whose caption or visibility the calculation changes, each named
+// after what it shows; controlName() gives its classic object name.
 enum class FrameId {
-    Frame5,
-    Frame6,
-    Frame7,
-    Frame8,
-    Frame9,
-    Frame10,
-    Frame11,
-    Frame12,
-    Frame13,
-    Frame15
+    SerumRiskAtTerm,              // Frame5
+    SerumRiskAt15To18Weeks,       // Frame6
+    NuchalRiskAtTerm,             // Frame7
+    NuchalRiskAtGestationalAge,   // Frame8
+    IntegratedRiskAtTerm,         // Frame9
+    IntegratedRiskAt15To18Weeks,  // Frame10
+    AgeRiskAtTerm,                // Frame11
+    AgeRiskAtGestationalAge,      // Frame12
+    NuchalDetails,                // Frame13: median, multiple, relative risk, likelihood ratio
+    RiskAfterMorphologyScan,      // Frame15, the last
 };
-inline constexpr int kFrameCount = 10;
+inline constexpr int kFrameCount = static_cast<int>(FrameId::RiskAfterMorphologyScan) + 1;
 
 // Decorative pictures shown while their block has no result.
 enum class PictureId { ImgAge, ImgSero, ImgCN, ImgInt, ImgEchoMorph };
-inline constexpr int kPictureCount = 5;
+inline constexpr int kPictureCount = static_cast<int>(PictureId::ImgEchoMorph) + 1;
 
 enum class ScrollBarId { ScrAgeMat, ScrLCC, ScrCN, ScrRSero };
-inline constexpr int kScrollBarCount = 4;
+inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::ScrRSero) + 1;
 
 struct LabelState {
     std::string caption;
@@ -94,5 +96,9 @@ std::string_view controlName(LabelId id);
 std::string_view controlName(FrameId id);
 std::string_view controlName(PictureId id);
 std::string_view controlName(ScrollBarId id);
+
+// The caption a frame takes when the window loads; empty for the frames
+// that have none until a calculation writes one.
+std::string_view loadedCaption(FrameId id);
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/input_limits.h"
 #include "model/numbers.h"
 
 namespace orvane::formulas {
@@ -24,7 +25,7 @@ std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Loca
 }
 
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, std::optional<double> lcc) {
-    if (!lcc || !(*lcc < kDatingLccLimit) || *lcc < 0) return std::nullopt;
+    if (!lcc || !(*lcc < limits::kLccUpperExclusive) || *lcc < 0) return std::nullopt;
     const std::optional<int> days = datingDays(LeadingNumber(lccText));
     if (!days) return std::nullopt;
     return gestationalAge(*days);

@@ -21,10 +21,10 @@ inline constexpr double kHistoryTermProbability = 0.0034;
 inline constexpr double kHistorySerumPercent = 0.34;
 // From 15-18 weeks to term, for the serum and the integrated risks.
 inline constexpr double kSerumToTerm = 1.27;
-// Dating: days = kDatingSlope * sqrt(LCC) + kDatingOffset, for LCC below kDatingLccLimit.
+// Dating: days = kDatingSlope * sqrt(LCC) + kDatingOffset, for an LCC below
+// limits::kLccUpperExclusive.
 inline constexpr double kDatingSlope = 8.052;
 inline constexpr double kDatingOffset = 23.73;
-inline constexpr double kDatingLccLimit = 86;
 // Relative risk: 10^(kRrSquare x^2 - kRrLinear x + kRrConstant), x = log10(GA).
 inline constexpr double kRrSquare = 0.2718;
 inline constexpr double kRrLinear = 1.023;

@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-void CalculatorForm::List1_ItemCheck(int index, bool checked) {
+void CalculatorForm::checkMarker(int index, bool checked) {
     if (index < 0 || index >= kMarkerCount) return;
     bool& item = markers_[static_cast<std::size_t>(index)];
     if (item == checked) return;
@@ -20,7 +20,7 @@ void CalculatorForm::List1_ItemCheck(int index, bool checked) {
     coefficientUpdate();
 }
 
-void CalculatorForm::List1_Click(int index) {
+void CalculatorForm::clickMarker(int index) {
     listIndex_ = (index >= 0 && index < kMarkerCount) ? index : listIndex_;
     setLabelVisible(LabelId::LblSignes, true);
     setPictureVisible(PictureId::ImgEchoMorph, false);
@@ -40,7 +40,7 @@ void CalculatorForm::coefficientUpdate() {
     case_.CoefEcho = coefficient;
     const bool shown = coefficient != 1.0;
     setLabelVisible(LabelId::LblCoef, shown);
-    setFrameVisible(FrameId::Frame15, shown);
+    setFrameVisible(FrameId::RiskAfterMorphologyScan, shown);
     if (shown) {
         setCaption(LabelId::LblCoef, CaptionText(texts::kCoefficientPrefix)
                                          .appendNumber(RoundHalfEven(coefficient, 2), locale_)

@@ -119,7 +119,7 @@ private:
     }
 
     void scanSection() {
-        if (!in_.Frame15Visible) return;
+        if (!in_.RiskAfterMorphologyScanVisible) return;
         line(t::kScanHeading);
         line(join({t::kSentenceIndent, t::kScanSentence}));
         line(join({t::kResultIndent, t::kAtTerm, in_.LblRiskEcho}));

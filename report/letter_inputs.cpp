@@ -18,7 +18,7 @@ LetterInputs letterInputsFrom(const CalculatorForm& form) {
     inputs.LblRiskIntT = caption(LabelId::LblRiskIntT);
     inputs.LblRiskInt = caption(LabelId::LblRiskInt);
     inputs.LblRiskEcho = caption(LabelId::LblRiskEcho);
-    inputs.Frame15Visible = form.frame(FrameId::Frame15).visible;
+    inputs.RiskAfterMorphologyScanVisible = form.frame(FrameId::RiskAfterMorphologyScan).visible;
     inputs.LblRGlobal = caption(LabelId::LblRGlobal);
     return inputs;
 }

@@ -28,7 +28,8 @@ struct LetterInputs {
     std::string LblRiskIntT;
     std::string LblRiskInt;
     std::string LblRiskEcho;
-    bool Frame15Visible = false;  // the after-scan frame: the scan section prints when shown
+    bool RiskAfterMorphologyScanVisible =
+        false;  // the after-scan frame: the scan section prints when shown
 
     // The hidden label holding the global risk N of 1/N; empty when nothing
     // was calculated or the window was reset.

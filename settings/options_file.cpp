@@ -11,6 +11,9 @@ namespace orvane {
 
 namespace {
 
+static_assert(texts::kSettingsFieldNameCount == kSettingsFieldCount,
+              "every settings field needs the name its messages give it");
+
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
 

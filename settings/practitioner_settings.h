@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -40,8 +41,9 @@ enum class SettingsField {
     Telephone,
     RisqueLim,
 };
-inline constexpr int kSettingsFieldCount = 11;
-inline constexpr int kHeaderFieldCount = 10;
+inline constexpr int kSettingsFieldCount = static_cast<int>(SettingsField::RisqueLim) + 1;
+// The letter head is every field before the threshold.
+inline constexpr int kHeaderFieldCount = static_cast<int>(SettingsField::RisqueLim);
 
 inline constexpr std::array<std::string PractitionerSettings::*, kSettingsFieldCount>
     kSettingsFields{
@@ -52,6 +54,9 @@ inline constexpr std::array<std::string PractitionerSettings::*, kSettingsFieldC
         &PractitionerSettings::Departement,   &PractitionerSettings::Telephone,
         &PractitionerSettings::RisqueLim,
     };
+
+static_assert(std::ranges::find(kSettingsFields, nullptr) == kSettingsFields.end(),
+              "every settings field needs its member");
 
 inline std::string& field(PractitionerSettings& settings, SettingsField which) {
     return settings.*kSettingsFields[static_cast<std::size_t>(which)];

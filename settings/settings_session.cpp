@@ -27,7 +27,7 @@ void SettingsSession::setField(SettingsField which, std::string text) {
     if (shown_) field(*record_, which) = std::move(text);
 }
 
-void SettingsSession::Annuler_Click() {
+void SettingsSession::clearLetterHead() {
     if (!shown_) return;
     for (int i = 0; i < kHeaderFieldCount; ++i) field(*record_, SettingsField(i)).clear();
 }

@@ -49,7 +49,7 @@ public:
     // since no box or button exists then.
     void setField(SettingsField which, std::string text);
     // "Effacer": empties the ten header fields; the threshold stays.
-    void Annuler_Click();
+    void clearLetterHead();
     // "Enregistrer Quitter": writes the file, then unloads. On a refusal or a
     // failure nothing is unloaded and the result says why.
     OptionsWriteResult Enregistre_Click();

@@ -102,20 +102,20 @@ inline EventKind applyEvent(CalculatorForm& form, Choices& choices, std::string&
         case 4: {
             const int value = choices.between(0, 2);
             said = "Check1 := " + std::to_string(value);
-            form.setCheck1(value);
+            form.setHistoryBox(value);
             return EventKind::History;
         }
         case 5: {
             const int item = choices.between(0, kMarkerCount - 1);
             const bool checked = choices.coin();
             said = "List1[" + std::to_string(item) + "] := " + (checked ? "1" : "0");
-            form.List1_ItemCheck(item, checked);
+            form.checkMarker(item, checked);
             return EventKind::Marker;
         }
         case 6: {
             const int item = choices.between(0, kMarkerCount - 1);
             said = "List1 click " + std::to_string(item);
-            form.List1_Click(item);
+            form.clickMarker(item);
             return EventKind::ListClick;
         }
         case 7: {

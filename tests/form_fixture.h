@@ -37,7 +37,7 @@ protected:
         type(TextBoxId::TxtLCC, lcc);
         type(TextBoxId::TxtNC, nc);
         type(TextBoxId::TxtRiskSero, serum);
-        form.setCheck1(history ? 1 : 0);
+        form.setHistoryBox(history ? 1 : 0);
         form.CmdCalcule_Click();
     }
 };

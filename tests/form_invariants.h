@@ -96,7 +96,7 @@ inline Fault formFault(const CalculatorForm& form) {
         const auto id = static_cast<FrameId>(i);
         if (Fault f = fuzz::captionFault(form.frame(id).caption, controlName(id), 1)) return f;
     }
-    for (FrameId id : {FrameId::Frame8, FrameId::Frame12}) {
+    for (FrameId id : {FrameId::NuchalRiskAtGestationalAge, FrameId::AgeRiskAtGestationalAge}) {
         if (Fault f = ageFrameFault(form, id)) return f;
     }
     return gestationalAgeFault(form);
@@ -125,7 +125,7 @@ inline Fault leftoverFault(const CalculatorForm& form) {
     for (int i = 0; i < kMarkerCount; ++i) {
         if (form.markerChecked(i)) return fault("marker left checked", "List1", std::to_string(i));
     }
-    if (form.check1() != 0) return fault("history left checked", "Check1", "");
+    if (form.historyBox() != 0) return fault("history left checked", "Check1", "");
     if (!form.riskCase().AgeGesta.isEmpty()) return fault("AgeGesta left", "AgeGesta", "");
     if (!form.riskCase().RiskSero.isEmpty()) return fault("serum risk left", "RiskSero", "");
     return std::nullopt;

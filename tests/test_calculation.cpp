@@ -32,20 +32,22 @@ TEST_P(WorkedExampleTest, ShowsEveryRisk) {
     EXPECT_EQ(caption(L::LblMultMed), "0,961");
     EXPECT_EQ(caption(L::LblRisqRelatif), "1,419");
     EXPECT_EQ(caption(L::LblRapVrai), "0,201");
-    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "Risque à 12,2 SA");
-    EXPECT_EQ(form.frame(FrameId::Frame8).caption, "Risque à 12,2 SA");
+    EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 12,2 SA");
+    EXPECT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "Risque à 12,2 SA");
     // The risk after the scan starts from the integrated risk at term.
     EXPECT_EQ(caption(L::LblRiskEcho), example.risks[6]);
     for (FrameId frame :
-         {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame8, FrameId::Frame9,
-          FrameId::Frame10, FrameId::Frame11, FrameId::Frame12, FrameId::Frame13}) {
+         {FrameId::SerumRiskAtTerm, FrameId::SerumRiskAt15To18Weeks, FrameId::NuchalRiskAtTerm,
+          FrameId::NuchalRiskAtGestationalAge, FrameId::IntegratedRiskAtTerm,
+          FrameId::IntegratedRiskAt15To18Weeks, FrameId::AgeRiskAtTerm,
+          FrameId::AgeRiskAtGestationalAge, FrameId::NuchalDetails}) {
         EXPECT_TRUE(form.frame(frame).visible) << controlName(frame);
     }
     for (PictureId picture :
          {PictureId::ImgAge, PictureId::ImgSero, PictureId::ImgCN, PictureId::ImgInt}) {
         EXPECT_FALSE(form.pictureVisible(picture)) << controlName(picture);
     }
-    EXPECT_FALSE(form.frame(FrameId::Frame15).visible);  // no marker checked
+    EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);  // no marker checked
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkedExampleTest,
@@ -64,10 +66,11 @@ TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(caption(L::LblAgeT), "1/347");
     EXPECT_EQ(caption(L::LblAge), "");  // no gestational age
-    EXPECT_TRUE(form.frame(FrameId::Frame11).visible);
-    EXPECT_FALSE(form.frame(FrameId::Frame12).visible);
+    EXPECT_TRUE(form.frame(FrameId::AgeRiskAtTerm).visible);
+    EXPECT_FALSE(form.frame(FrameId::AgeRiskAtGestationalAge).visible);
     for (FrameId frame :
-         {FrameId::Frame5, FrameId::Frame6, FrameId::Frame7, FrameId::Frame9, FrameId::Frame13}) {
+         {FrameId::SerumRiskAtTerm, FrameId::SerumRiskAt15To18Weeks, FrameId::NuchalRiskAtTerm,
+          FrameId::IntegratedRiskAtTerm, FrameId::NuchalDetails}) {
         EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
     }
     EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
@@ -133,7 +136,7 @@ TEST_F(FormTest, LccDatedFromItsLeadingNumberGivesEveryRisk) {
     calculate("35", "500,0E-1", "4,8", "");
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(caption(L::LblAgeGesta), "29,1 S.A.");
-    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "Risque à 29,1 SA");
+    EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 29,1 SA");
     EXPECT_EQ(caption(L::LblAgeT), "1/347");
     EXPECT_EQ(caption(L::LblAge), "1/326");
     EXPECT_EQ(caption(L::LblMedCn), "1,3 mm");
@@ -178,7 +181,7 @@ TEST_P(SerumTest, ShowsAndColoursTheSerumRisk) {
     EXPECT_EQ(caption(L::LblRiskSeroT), c.atTerm);
     EXPECT_EQ(caption(L::LblRiskSero), c.at15To18);
     EXPECT_EQ(isHigh(L::LblRiskSero), c.high15To18);
-    EXPECT_EQ(form.frame(FrameId::Frame6).visible, *c.at15To18 != '\0');
+    EXPECT_EQ(form.frame(FrameId::SerumRiskAt15To18Weeks).visible, *c.at15To18 != '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +212,7 @@ TEST_F(FormTest, NoStoredSerumRiskMeansNoIntegratedRisk) {
     calculate("38", "60", "1,5", "");
     calculate("", "60", "1,5", "250");  // the serum was never computed for this patient
     EXPECT_EQ(caption(L::LblRiskInt), "");
-    EXPECT_FALSE(form.frame(FrameId::Frame10).visible);
+    EXPECT_FALSE(form.frame(FrameId::IntegratedRiskAt15To18Weeks).visible);
 }
 
 TEST_F(FormTest, NewPatientNeverInheritsTheSerumRisk) {
@@ -246,7 +249,7 @@ TEST_F(FormTest, EmptiedResultKeepsTheStyleOfItsStoredValue) {
 
 TEST_F(FormTest, HistoryBoxAloneRecomputesNothing) {
     calculate("38", "", "", "");
-    form.setCheck1(1);
+    form.setHistoryBox(1);
     EXPECT_EQ(caption(L::LblAgeT), "1/165");
     form.CmdCalcule_Click();
     EXPECT_EQ(caption(L::LblAgeT), "1/106");

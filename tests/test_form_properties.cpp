@@ -96,7 +96,7 @@ std::optional<std::string> difference(const CalculatorForm& a, const CalculatorF
     for (int i = 0; i < kMarkerCount; ++i) {
         if (a.markerChecked(i) != b.markerChecked(i)) return "List1[" + std::to_string(i) + "]";
     }
-    if (a.check1() != b.check1()) return std::string("Check1");
+    if (a.historyBox() != b.historyBox()) return std::string("Check1");
     if (a.listIndex() != b.listIndex()) return std::string("List1 index");
     if (!(a.riskCase() == b.riskCase())) return std::string("the case record");
     return std::nullopt;

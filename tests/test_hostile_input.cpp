@@ -91,7 +91,7 @@ protected:
         sink.messages.clear();
         type(TextBoxId::TxtDateNaiss, "");
         calculate("38", "60", "1,5", "250");
-        form.List1_ItemCheck(2, true);
+        form.checkMarker(2, true);
         type(box, text);
         form.CmdCalcule_Click();
         Outcome outcome{{}, sink.messages};

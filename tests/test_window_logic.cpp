@@ -11,8 +11,11 @@ namespace {
 using L = LabelId;
 
 constexpr std::array kResultFrames{
-    FrameId::Frame5,  FrameId::Frame6,  FrameId::Frame7,  FrameId::Frame8,  FrameId::Frame9,
-    FrameId::Frame10, FrameId::Frame11, FrameId::Frame12, FrameId::Frame13, FrameId::Frame15};
+    FrameId::SerumRiskAtTerm,      FrameId::SerumRiskAt15To18Weeks,
+    FrameId::NuchalRiskAtTerm,     FrameId::NuchalRiskAtGestationalAge,
+    FrameId::IntegratedRiskAtTerm, FrameId::IntegratedRiskAt15To18Weeks,
+    FrameId::AgeRiskAtTerm,        FrameId::AgeRiskAtGestationalAge,
+    FrameId::NuchalDetails,        FrameId::RiskAfterMorphologyScan};
 
 // What a blank window shows, after the load or a new patient.
 void expectBlank(const CalculatorForm& form) {
@@ -38,9 +41,9 @@ void expectBlank(const CalculatorForm& form) {
         EXPECT_EQ(form.text(box), "") << controlName(box);
     }
     EXPECT_EQ(form.text(TextBoxId::TxtDatEcho), "13/12/2026");
-    EXPECT_EQ(form.check1(), 0);
-    EXPECT_EQ(form.frame(FrameId::Frame8).caption, "");
-    EXPECT_EQ(form.frame(FrameId::Frame12).caption, "");
+    EXPECT_EQ(form.historyBox(), 0);
+    EXPECT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "");
+    EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "");
     EXPECT_TRUE(form.riskCase().AgeGesta.isEmpty());
     for (const CaseValue& factor : form.riskCase().FacteurSigne) EXPECT_EQ(factor.number(), 1.0);
     EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
@@ -53,8 +56,8 @@ TEST_F(FormTest, LoadsBlankWithStoredScrollBarPositions) {
     EXPECT_EQ(form.scrollBar(ScrollBarId::ScrLCC).value, 53);
     EXPECT_EQ(form.scrollBar(ScrollBarId::ScrCN).value, 15);
     EXPECT_EQ(form.scrollBar(ScrollBarId::ScrRSero).value, 1000);
-    EXPECT_EQ(form.frame(FrameId::Frame11).caption, "Risque à Terme");
-    EXPECT_EQ(form.frame(FrameId::Frame6).caption, "Risque à 15 - 18 SA");
+    EXPECT_EQ(form.frame(FrameId::AgeRiskAtTerm).caption, "Risque à Terme");
+    EXPECT_EQ(form.frame(FrameId::SerumRiskAt15To18Weeks).caption, "Risque à 15 - 18 SA");
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -63,8 +66,8 @@ TEST_F(FormTest, NewPatientLeavesABlankWindowAndTheScrollBarsWhereTheyWere) {
     type(TextBoxId::TxtDatEcho, "01/01/2020");
     type(TextBoxId::TxtDateNaiss, "01/01/1982");
     calculate("45", "60", "1,5", "150", true);
-    form.List1_ItemCheck(2, true);
-    form.List1_Click(2);
+    form.checkMarker(2, true);
+    form.clickMarker(2);
     ASSERT_TRUE(isHigh(L::LblAgeT));
 
     form.CmdEfface_Click();
@@ -75,14 +78,16 @@ TEST_F(FormTest, NewPatientLeavesABlankWindowAndTheScrollBarsWhereTheyWere) {
 }
 
 TEST_F(FormTest, NewPatientUnchecksEachMarkerBeforeTheReset) {
+    // With no marker checked, a new patient is the reset alone, which keeps
+    // the stored risk after the scan...
     calculate("38", "60", "1,5", "250");
-    form.List1_ItemCheck(2, true);
+    form.CmdEfface_Click();
+    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
+    // ...so with a marker checked, the stored risk loses the marker only
+    // because unchecking it first recomputes it.
+    calculate("38", "60", "1,5", "250");
+    form.checkMarker(2, true);
     ASSERT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    // The reset alone keeps the stored risk after the scan...
-    form.EFFACE();
-    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    // ...unchecking the marker first recomputes it without the marker.
-    calculate("38", "60", "1,5", "250");
     form.CmdEfface_Click();
     EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
     EXPECT_FALSE(form.markerChecked(2));
@@ -161,6 +166,18 @@ TEST_F(FormTest, AgeIsLeftAloneWithoutTwoReadableDates) {
     type(TextBoxId::TxtDatEcho, "");
     type(TextBoxId::TxtDateNaiss, "31/12/1970");  // no exam date to count from
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
+}
+
+// A birth date that is no day of the calendar gives no age at all, rather
+// than the age of a neighbouring day.
+TEST_F(FormTest, BirthDateThatIsNoDayLeavesTheAgeAsItWas) {
+    type(TextBoxId::TxtAgeMat, "40");
+    for (const char* birth :
+         {"31/02/1990", "29/02/1990", "00/00/1990", "16/04", "", "abc", "seize avril 1990"}) {
+        type(TextBoxId::TxtDateNaiss, birth);
+        EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40") << birth;
+        EXPECT_TRUE(form.riskCase().AgeMat.isEmpty()) << birth;  // nothing taken from it
+    }
 }
 
 TEST_F(FormTest, BirthAfterTheExamYearLeavesTheAgeAsItWas) {

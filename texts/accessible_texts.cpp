@@ -1,8 +1,8 @@
 #include "texts/accessible_texts.h"
 
+#include <algorithm>
 #include <array>
-#include <span>
-#include <utility>
+#include <cstddef>
 
 #include "texts/captions.h"
 
@@ -10,58 +10,47 @@ namespace orvane::texts {
 
 namespace {
 
-using Entry = std::pair<std::string_view, std::string_view>;
-
 // A scroll bar is named after its box, so that the two are told apart; the
 // translucency bar counts tenths of a millimetre, which its name says.
-constexpr std::array kControlNames{
-    Entry{"TxtDateNaiss", "Date de naissance"},
-    Entry{"TxtDatEcho", "Date du jour"},
-    Entry{"TxtAgeMat", "Age Mat (ans)"},
-    Entry{"ScrAgeMat", "Age Mat (ans), réglage"},
-    Entry{"Check1", "ATCD de T21"},
-    Entry{"List1", "Signes échographiques"},
-    Entry{"TxtRiskSero", "Risque sérologique donné (1/N)"},
-    Entry{"ScrRSero", "Risque sérologique donné (1/N), réglage"},
-    Entry{"TxtLCC", "LCC (mm)"},
-    Entry{"ScrLCC", "LCC (mm), réglage"},
-    Entry{"TxtNC", "Clarté Nucale (mm)"},
-    Entry{"ScrCN", "Clarté Nucale (1/10 mm), réglage"},
-    Entry{"CmdCalcule", "Calcule"},
-    Entry{"CmdEfface", "Nouvelle Patiente"},
-    Entry{"Command1", "Quitter"},
+// In the order of AccessibleControl.
+constexpr std::array<std::string_view, kAccessibleControlCount> kControlNames{
+    "Date de naissance",                        // BirthDate
+    "Date du jour",                             // ExamDate
+    "Age Mat (ans)",                            // MotherAge
+    "Age Mat (ans), réglage",                   // MotherAgeBar
+    "ATCD de T21",                              // HistoryBox
+    "Signes échographiques",                    // MarkerList
+    "Risque sérologique donné (1/N)",           // SerumRisk
+    "Risque sérologique donné (1/N), réglage",  // SerumRiskBar
+    "LCC (mm)",                                 // Lcc
+    "LCC (mm), réglage",                        // LccBar
+    "Clarté Nucale (mm)",                       // Nuchal
+    "Clarté Nucale (1/10 mm), réglage",         // NuchalBar
+    "Calcule",                                  // CalculateButton
+    "Nouvelle Patiente",                        // NewPatientButton
+    "Quitter",                                  // QuitButton
 };
 
-// Which risk each result label shows; the frame around it tells the age.
-constexpr std::array kResultNames{
-    Entry{"LblAge", "Risque lié à l'âge"},
-    Entry{"LblAgeT", "Risque lié à l'âge"},
-    Entry{"LblRCN", "Risque lié à la clarté nucale"},
-    Entry{"LblRCNT", "Risque lié à la clarté nucale"},
-    Entry{"LblRiskSero", "Risque sérologique"},
-    Entry{"LblRiskSeroT", "Risque sérologique"},
-    Entry{"LblRiskInt", "Risque intégré"},
-    Entry{"LblRiskIntT", "Risque intégré"},
-    Entry{"LblRiskEcho", "Risque intégré total, après écho morpho"},
+// In the order of ResultRisk.
+constexpr std::array<std::string_view, kResultRiskCount> kResultNames{
+    "Risque lié à l'âge", "Risque lié à la clarté nucale",           "Risque sérologique",
+    "Risque intégré",     "Risque intégré total, après écho morpho",
 };
+
+// A table shorter than its enum would leave a control without a name.
+static_assert(std::ranges::find(kControlNames, std::string_view{}) == kControlNames.end());
+static_assert(std::ranges::find(kResultNames, std::string_view{}) == kResultNames.end());
 
 constexpr std::string_view kRiskWord = "Risque ";
 
-std::string_view lookUp(std::span<const Entry> table, std::string_view control) {
-    for (const auto& [name, text] : table) {
-        if (name == control) return text;
-    }
-    return {};
-}
-
 }  // namespace
 
-std::string_view calculatorAccessibleName(std::string_view control) {
-    return lookUp(kControlNames, control);
+std::string_view calculatorAccessibleName(AccessibleControl control) {
+    return kControlNames[static_cast<std::size_t>(control)];
 }
 
-std::string resultAccessibleName(std::string_view label, std::string_view frameCaption) {
-    std::string name(lookUp(kResultNames, label));
+std::string resultAccessibleName(ResultRisk risk, std::string_view frameCaption) {
+    std::string name(kResultNames[static_cast<std::size_t>(risk)]);
     // Every result frame that names an age reads "Risque à …": keep the "à …".
     if (frameCaption.starts_with(kRiskAtAgePrefix)) {
         name += ", ";

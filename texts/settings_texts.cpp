@@ -1,9 +1,12 @@
 #include "texts/settings_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 
+#include "texts/id_table.h"
 #include "texts/quoted.h"
 
 namespace orvane::texts {
@@ -12,36 +15,55 @@ namespace {
 
 constexpr std::string_view kThresholdCaption = "Seuil pour l'amniocentèse";
 
+using S = SettingsCaption;
+
 constexpr std::array kCaptions{
-    ControlCaption{"Form5", kSettingsTitle}, ControlCaption{"Label1", "Civilité"},
-    ControlCaption{"Label3", "NOM"},         ControlCaption{"Label2", "Prénom"},
-    ControlCaption{"Label4", "Spécialité"},  ControlCaption{"Label5", "Etablissement"},
-    ControlCaption{"Label6", "Adresse 1"},   ControlCaption{"Label7", "Adresse 2"},
-    ControlCaption{"Label8", "Ville"},       ControlCaption{"Label9", "Département"},
-    ControlCaption{"Label10", "Télephone"},  ControlCaption{"Frame1", kThresholdCaption},
-    ControlCaption{"Label11", "1/"},         ControlCaption{"Quitte", "Quitter"},
-    ControlCaption{"Annuler", "Effacer"},    ControlCaption{"Enregistre", "Enregistrer Quitter"},
+    SettingsControlCaption{S::Window, "Form5", kSettingsTitle},
+    SettingsControlCaption{S::Civility, "Label1", "Civilité"},
+    SettingsControlCaption{S::Name, "Label3", "NOM"},
+    SettingsControlCaption{S::FirstName, "Label2", "Prénom"},
+    SettingsControlCaption{S::Speciality, "Label4", "Spécialité"},
+    SettingsControlCaption{S::Institution, "Label5", "Etablissement"},
+    SettingsControlCaption{S::Address1, "Label6", "Adresse 1"},
+    SettingsControlCaption{S::Address2, "Label7", "Adresse 2"},
+    SettingsControlCaption{S::Town, "Label8", "Ville"},
+    SettingsControlCaption{S::Department, "Label9", "Département"},
+    SettingsControlCaption{S::Telephone, "Label10", "Télephone"},
+    SettingsControlCaption{S::ThresholdFrame, "Frame1", kThresholdCaption},
+    SettingsControlCaption{S::ThresholdPrefix, "Label11", "1/"},
+    SettingsControlCaption{S::QuitButton, "Quitte", "Quitter"},
+    SettingsControlCaption{S::ClearButton, "Annuler", "Effacer"},
+    SettingsControlCaption{S::SaveButton, "Enregistre", "Enregistrer Quitter"},
 };
 
-constexpr std::array<std::string_view, 11> kFieldNames{
-    "Civilité",  "NOM",   "Prénom",      "Spécialité", "Etablissement",   "Adresse 1",
-    "Adresse 2", "Ville", "Département", "Télephone",  kThresholdCaption,
+static_assert(inIdOrder(kCaptions, kSettingsCaptionCount));
+
+constexpr std::string_view captionOf(SettingsCaption id) {
+    return kCaptions[static_cast<std::size_t>(id)].caption;
+}
+
+// A field is named as the practitioner reads it beside its box.
+constexpr std::array<std::string_view, kSettingsFieldNameCount> kFieldNames{
+    captionOf(S::Civility),   captionOf(S::Name),           captionOf(S::FirstName),
+    captionOf(S::Speciality), captionOf(S::Institution),    captionOf(S::Address1),
+    captionOf(S::Address2),   captionOf(S::Town),           captionOf(S::Department),
+    captionOf(S::Telephone),  captionOf(S::ThresholdFrame),
 };
+static_assert(std::ranges::find(kFieldNames, std::string_view{}) == kFieldNames.end());
 
 constexpr std::string_view kBeforeSaving = " Corrigez-le avant d'enregistrer.";
 
 }  // namespace
 
-std::span<const ControlCaption> settingsCaptions() { return kCaptions; }
+std::span<const SettingsControlCaption> settingsCaptions() { return kCaptions; }
 
-std::string_view settingsCaption(std::string_view control) {
-    for (const ControlCaption& entry : kCaptions) {
-        if (entry.control == control) return entry.caption;
-    }
-    return {};
+const SettingsControlCaption& settingsCaption(SettingsCaption id) {
+    return kCaptions[static_cast<std::size_t>(id)];
 }
 
-std::span<const std::string_view> settingsFieldNames() { return kFieldNames; }
+std::span<const std::string_view, kSettingsFieldNameCount> settingsFieldNames() {
+    return kFieldNames;
+}
 
 std::string fieldHasQuoteMessage(std::string_view field) {
     return "Le champ " + quoted(field) +

@@ -1,26 +1,53 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "texts/captions.h"
-
 namespace orvane::texts {
 
 inline constexpr std::string_view kSettingsTitle = "En tête et seuil pour l'amniocentèse";
 
-// The captions of the settings window Form5, by control name.
-std::span<const ControlCaption> settingsCaptions();
+// The controls of the settings window Form5 that show a caption.
+enum class SettingsCaption {
+    Window,           // Form5
+    Civility,         // Label1
+    Name,             // Label3
+    FirstName,        // Label2
+    Speciality,       // Label4
+    Institution,      // Label5
+    Address1,         // Label6
+    Address2,         // Label7
+    Town,             // Label8
+    Department,       // Label9
+    Telephone,        // Label10
+    ThresholdFrame,   // Frame1
+    ThresholdPrefix,  // Label11, the "1/" before the threshold
+    QuitButton,       // Quitte
+    ClearButton,      // Annuler, which empties the letter head
+    SaveButton,       // Enregistre, the last
+};
+inline constexpr int kSettingsCaptionCount = static_cast<int>(SettingsCaption::SaveButton) + 1;
 
-// The caption of one control in settingsCaptions(); empty when it has none.
-std::string_view settingsCaption(std::string_view control);
+struct SettingsControlCaption {
+    SettingsCaption id;
+    std::string_view control;  // the control's classic name, also its Qt object name
+    std::string_view caption;
+};
+
+// Every caption of the settings window, in the order of SettingsCaption.
+std::span<const SettingsControlCaption> settingsCaptions();
+
+const SettingsControlCaption& settingsCaption(SettingsCaption id);
 
 // The name the practitioner sees for each settings field, in file order:
 // the label beside its box, and the frame's caption for the threshold,
-// whose own label is only "1/".
-std::span<const std::string_view> settingsFieldNames();
+// whose own label is only "1/". The settings layer checks at build time
+// that there is one per field.
+inline constexpr std::size_t kSettingsFieldNameCount = 11;
+std::span<const std::string_view, kSettingsFieldNameCount> settingsFieldNames();
 
 // Messages of the save, shown in a modal box titled with the application
 // title; the window stays open with the edits. `field` is one of

@@ -37,18 +37,18 @@ void AboutWindow::buildLayout() {
     // Resizable, but the controls keep their places: no layout.
     resize(fromTwips(6000), fromTwips(5520));
 
-    command1_ = place(new QPushButton(this), "Command1", twipsRect(1680, 5040, 2655, 375));
-    command1_->setFont(windowFont());
+    closeButton_ = place(new QPushButton(this), "Command1", twipsRect(1680, 5040, 2655, 375));
+    closeButton_->setFont(windowFont());
     // First in tab order and the default: Enter or Space closes at once.
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+    closeButton_->setDefault(true);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    text1_ = place(new QPlainTextEdit(this), "Text1", twipsRect(120, 120, 5775, 3855));
-    text1_->setFont(windowFont());
-    text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text1_->setTabChangesFocus(true);
-    text1_->setAccessibleName(toQString(texts::kAboutTextName));
+    aboutText_ = place(new QPlainTextEdit(this), "Text1", twipsRect(120, 120, 5775, 3855));
+    aboutText_->setFont(windowFont());
+    aboutText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    aboutText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    aboutText_->setTabChangesFocus(true);
+    aboutText_->setAccessibleName(toQString(texts::kAboutTextName));
 
     lblTitle_ = placeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
                            Qt::AlignHCenter | Qt::AlignTop);
@@ -60,17 +60,17 @@ void AboutWindow::buildLayout() {
     palette.setColor(QPalette::WindowText, toQColor(kVersionRed));
     lblVersion_->setPalette(palette);
 
-    setTabOrder(command1_, text1_);
-    command1_->setFocus();
+    setTabOrder(closeButton_, aboutText_);
+    closeButton_->setFocus();
 }
 
 void AboutWindow::LIBELLES_APROPOS() {
     setWindowTitle(toQString(texts::kAboutTitle));
-    command1_->setText(toQString(texts::kAboutClose));
+    closeButton_->setText(toQString(texts::kAboutClose));
     // The text box breaks lines at each CR LF of the text.
     QString text = toQString(texts::aboutText());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text1_->setPlainText(text);
+    aboutText_->setPlainText(text);
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {

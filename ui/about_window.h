@@ -34,10 +34,10 @@ private:
     void buildLayout();
     void LIBELLES_APROPOS();
 
-    QPlainTextEdit* text1_ = nullptr;
+    QPlainTextEdit* aboutText_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblVersion_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     bool centred_ = false;
 };
 

@@ -13,8 +13,10 @@
 #include <QToolButton>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "texts/accessible_texts.h"
+#include "texts/captions.h"
 #include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
 #include "ui/calculator_window.h"
@@ -105,10 +107,17 @@ QToolButton* makeButton(QWidget* parent, std::string_view name, const QRect& geo
     return button;
 }
 
+// The name of a control that takes a caption at load: the table of the
+// captions names it.
+std::string_view nameOf(texts::CalculatorCaption control) {
+    return texts::calculatorControlName(control);
+}
+
 }  // namespace
 
 void CalculatorWindow::buildLayout() {
-    setObjectName(QStringLiteral("Form12"));
+    using C = texts::CalculatorCaption;
+    setObjectName(toQString(nameOf(C::Window)));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
     setFont(windowFont());
     QPalette palette = this->palette();
@@ -130,34 +139,40 @@ void CalculatorWindow::buildLayout() {
 }
 
 void CalculatorWindow::buildPatientRow(QWidget* client) {
+    using C = texts::CalculatorCaption;
     using T = TextBoxId;
-    makeLabel(client, "Label12", twipsRect(120, 240, 1815, 255), true);
+    makeLabel(client, nameOf(C::BirthDate), twipsRect(120, 240, 1815, 255), true);
     textBoxes_[slot(T::TxtDateNaiss)] =
-        makeTextBox(client, "TxtDateNaiss", twipsRect(1800, 240, 1095, 285));
-    makeLabel(client, "Label11", twipsRect(3120, 240, 615, 255));
+        makeTextBox(client, controlName(T::TxtDateNaiss), twipsRect(1800, 240, 1095, 285));
+    makeLabel(client, nameOf(C::MotherAge), twipsRect(3120, 240, 615, 255));
     textBoxes_[slot(T::TxtAgeMat)] =
-        makeTextBox(client, "TxtAgeMat", twipsRect(3840, 240, 495, 285), true, true);
+        makeTextBox(client, controlName(T::TxtAgeMat), twipsRect(3840, 240, 495, 285), true, true);
     scrollBars_[slot(ScrollBarId::ScrAgeMat)] =
-        makeScrollBar(client, "ScrAgeMat", twipsRect(4320, 240, 495, 285),
+        makeScrollBar(client, controlName(ScrollBarId::ScrAgeMat), twipsRect(4320, 240, 495, 285),
                       form_.scrollBar(ScrollBarId::ScrAgeMat));
-    makeLabel(client, "Label13", twipsRect(5040, 240, 1335, 255), true);
+    makeLabel(client, nameOf(C::Today), twipsRect(5040, 240, 1335, 255), true);
     textBoxes_[slot(T::TxtDatEcho)] =
-        makeTextBox(client, "TxtDatEcho", twipsRect(6480, 240, 1095, 285));
-    check1_ = place(new QCheckBox(client), "Check1", twipsRect(8040, 240, 1575, 375));
-    check1_->setFont(windowFont(8.25, true));
+        makeTextBox(client, controlName(T::TxtDatEcho), twipsRect(6480, 240, 1095, 285));
+    historyBox_ =
+        place(new QCheckBox(client), nameOf(C::HistoryBox), twipsRect(8040, 240, 1575, 375));
+    historyBox_->setFont(windowFont(8.25, true));
 }
 
 void CalculatorWindow::buildRiskBlocks(QWidget* client) {
-    QGroupBox* frame16 = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
-    buildAgeBlock(makeFrame(frame16, "Frame1", twipsRect(120, 240, 3855, 975), kBlockCaption));
-    buildSerumBlock(makeFrame(frame16, "Frame3", twipsRect(120, 1200, 3855, 1815), kBlockCaption));
-    buildNuchalBlock(makeFrame(frame16, "Frame2", twipsRect(4080, 240, 5535, 2775), kBlockCaption));
-    buildIntegratedBlock(
-        makeFrame(frame16, "Frame4", twipsRect(120, 3120, 7095, 975), kBlockCaption));
-    cmdCalcule_ = makeButton(frame16, "CmdCalcule", twipsRect(7320, 3240, 1215, 855),
-                             ":/icons/calcule.svg", true);
-    cmdEfface_ = makeButton(frame16, "CmdEfface", twipsRect(8640, 3240, 975, 855),
-                            ":/icons/nouvelle_patiente.svg");
+    using C = texts::CalculatorCaption;
+    QGroupBox* riskBlocks = makeFrame(client, "Frame16", twipsRect(70, 720, 9735, 4215));
+    buildAgeBlock(
+        makeFrame(riskBlocks, nameOf(C::AgeBlock), twipsRect(120, 240, 3855, 975), kBlockCaption));
+    buildSerumBlock(makeFrame(riskBlocks, nameOf(C::SerumBlock), twipsRect(120, 1200, 3855, 1815),
+                              kBlockCaption));
+    buildNuchalBlock(makeFrame(riskBlocks, nameOf(C::NuchalBlock), twipsRect(4080, 240, 5535, 2775),
+                               kBlockCaption));
+    buildIntegratedBlock(makeFrame(riskBlocks, nameOf(C::IntegratedBlock),
+                                   twipsRect(120, 3120, 7095, 975), kBlockCaption));
+    cmdCalcule_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
+                             twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
+    cmdEfface_ = makeButton(riskBlocks, nameOf(C::NewPatientButton),
+                            twipsRect(8640, 3240, 975, 855), ":/icons/nouvelle_patiente.svg");
 }
 
 void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry,
@@ -169,164 +184,186 @@ void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRe
 }
 
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
-    addResultFrame(block, FrameId::Frame12, twipsRect(120, 240, 1935, 615), LabelId::LblAge,
-                   twipsRect(240, 240, 1095, 285));
-    addResultFrame(block, FrameId::Frame11, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
+    addResultFrame(block, FrameId::AgeRiskAtGestationalAge, twipsRect(120, 240, 1935, 615),
+                   LabelId::LblAge, twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::AgeRiskAtTerm, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
                    twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgAge)] =
-        makePicture(block, "ImgAge", twipsRect(2400, 165, 1335, 750), ":/pictures/age.svg");
+        makePicture(block, controlName(PictureId::ImgAge), twipsRect(2400, 165, 1335, 750),
+                    ":/pictures/age.svg");
 }
 
 void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
-    makeLabel(block, "Label3", twipsRect(720, 240, 2295, 255), true);
-    QLabel* label4 = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
-    label4->setFont(windowFont(9.75));
-    label4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label4->setIndent(2);
-    setColours(label4, kWhite, kBlack);
-    label4->setText(QStringLiteral("1/"));
+    using C = texts::CalculatorCaption;
+    makeLabel(block, nameOf(C::GivenSerumRisk), twipsRect(720, 240, 2295, 255), true);
+    QLabel* serumPrefix = makeLabel(block, "Label4", twipsRect(720, 480, 1215, 330));
+    serumPrefix->setFont(windowFont(9.75));
+    serumPrefix->setFrameStyle(QFrame::Box | QFrame::Plain);
+    serumPrefix->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    serumPrefix->setIndent(2);
+    setColours(serumPrefix, kWhite, kBlack);
+    serumPrefix->setText(toQString(texts::kRiskPrefix));
     // The serum box lies over the right part of "1/": the entry reads 1/N.
-    QLineEdit* serum = makeTextBox(block, "TxtRiskSero", twipsRect(960, 510, 975, 250));
+    QLineEdit* serum =
+        makeTextBox(block, controlName(TextBoxId::TxtRiskSero), twipsRect(960, 510, 975, 250));
     serum->setFont(windowFont(9.75));
     serum->setFrame(false);
     textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
-    scrollBars_[slot(ScrollBarId::ScrRSero)] = makeScrollBar(
-        block, "ScrRSero", twipsRect(1920, 480, 1095, 330), form_.scrollBar(ScrollBarId::ScrRSero));
-    addResultFrame(block, FrameId::Frame6, twipsRect(240, 960, 1935, 615), LabelId::LblRiskSero,
-                   twipsRect(240, 240, 1095, 285));
-    addResultFrame(block, FrameId::Frame5, twipsRect(2160, 960, 1575, 615), LabelId::LblRiskSeroT,
-                   twipsRect(240, 240, 1095, 285));
+    scrollBars_[slot(ScrollBarId::ScrRSero)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrRSero), twipsRect(1920, 480, 1095, 330),
+                      form_.scrollBar(ScrollBarId::ScrRSero));
+    addResultFrame(block, FrameId::SerumRiskAt15To18Weeks, twipsRect(240, 960, 1935, 615),
+                   LabelId::LblRiskSero, twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::SerumRiskAtTerm, twipsRect(2160, 960, 1575, 615),
+                   LabelId::LblRiskSeroT, twipsRect(240, 240, 1095, 285));
     pictures_[slot(PictureId::ImgSero)] =
-        makePicture(block, "ImgSero", twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
+        makePicture(block, controlName(PictureId::ImgSero), twipsRect(1320, 870, 1335, 855),
+                    ":/pictures/sero.svg");
 }
 
 void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
-    makeLabel(block, "Label14", twipsRect(120, 360, 495, 255), true);
-    textBoxes_[slot(TextBoxId::TxtLCC)] =
-        makeTextBox(block, "TxtLCC", twipsRect(600, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrLCC)] = makeScrollBar(
-        block, "ScrLCC", twipsRect(1080, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrLCC));
-    makeLabel(block, "Label16", twipsRect(1800, 360, 1215, 255), true);
-    textBoxes_[slot(TextBoxId::TxtNC)] =
-        makeTextBox(block, "TxtNC", twipsRect(3000, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrCN)] = makeScrollBar(
-        block, "ScrCN", twipsRect(3480, 360, 495, 255), form_.scrollBar(ScrollBarId::ScrCN));
+    using C = texts::CalculatorCaption;
+    makeLabel(block, nameOf(C::Lcc), twipsRect(120, 360, 495, 255), true);
+    textBoxes_[slot(TextBoxId::TxtLCC)] = makeTextBox(block, controlName(TextBoxId::TxtLCC),
+                                                      twipsRect(600, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrLCC)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrLCC), twipsRect(1080, 360, 495, 255),
+                      form_.scrollBar(ScrollBarId::ScrLCC));
+    makeLabel(block, nameOf(C::Nuchal), twipsRect(1800, 360, 1215, 255), true);
+    textBoxes_[slot(TextBoxId::TxtNC)] = makeTextBox(block, controlName(TextBoxId::TxtNC),
+                                                     twipsRect(3000, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::ScrCN)] =
+        makeScrollBar(block, controlName(ScrollBarId::ScrCN), twipsRect(3480, 360, 495, 255),
+                      form_.scrollBar(ScrollBarId::ScrCN));
     // No label stands beside the gestational age: it is named for a screen reader.
-    auto* gestationalAge =
-        makeValueLabel<AccessibleLabel>(block, "LblAgeGesta", twipsRect(4320, 360, 975, 285), kNavy,
-                                        Qt::AlignHCenter | Qt::AlignTop);
+    auto* gestationalAge = makeValueLabel<AccessibleLabel>(block, controlName(LabelId::LblAgeGesta),
+                                                           twipsRect(4320, 360, 975, 285), kNavy,
+                                                           Qt::AlignHCenter | Qt::AlignTop);
     gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
     labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
 
-    QGroupBox* frame13 = frames_[slot(FrameId::Frame13)] =
-        makeFrame(block, "Frame13", twipsRect(120, 840, 3495, 1815));
-    makeLabel(frame13, "Label17", twipsRect(120, 240, 2055, 255));
-    labels_[slot(LabelId::LblMedCn)] =
-        makeValueLabel(frame13, "LblMedCn", twipsRect(2400, 315, 975, 285), kValueBlue);
-    QLabel* label5 = makeLabel(frame13, "Label5", twipsRect(120, 460, 2055, 255), false,
-                               Qt::AlignHCenter | Qt::AlignTop);
-    QPalette red = label5->palette();
+    QGroupBox* nuchalDetails = frames_[slot(FrameId::NuchalDetails)] =
+        makeFrame(block, controlName(FrameId::NuchalDetails), twipsRect(120, 840, 3495, 1815));
+    makeLabel(nuchalDetails, nameOf(C::NuchalMedian), twipsRect(120, 240, 2055, 255));
+    labels_[slot(LabelId::LblMedCn)] = makeValueLabel(nuchalDetails, controlName(LabelId::LblMedCn),
+                                                      twipsRect(2400, 315, 975, 285), kValueBlue);
+    QLabel* expectedNuchal =
+        makeLabel(nuchalDetails, nameOf(C::ExpectedNuchal), twipsRect(120, 460, 2055, 255), false,
+                  Qt::AlignHCenter | Qt::AlignTop);
+    QPalette red = expectedNuchal->palette();
     red.setColor(QPalette::WindowText, toQColor(kRed));
-    label5->setPalette(red);
-    makeLabel(frame13, "Label18", twipsRect(120, 720, 2175, 255));
+    expectedNuchal->setPalette(red);
+    makeLabel(nuchalDetails, nameOf(C::MultipleOfMedian), twipsRect(120, 720, 2175, 255));
     labels_[slot(LabelId::LblMultMed)] =
-        makeValueLabel(frame13, "LblMultMed", twipsRect(2400, 720, 975, 285), kValueBlue);
-    makeLabel(frame13, "Label10", twipsRect(120, 1080, 1335, 255));
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblMultMed),
+                       twipsRect(2400, 720, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, nameOf(C::RelativeRisk), twipsRect(120, 1080, 1335, 255));
     labels_[slot(LabelId::LblRisqRelatif)] =
-        makeValueLabel(frame13, "LblRisqRelatif", twipsRect(2400, 1080, 975, 285), kValueBlue);
-    makeLabel(frame13, "Label19", twipsRect(120, 1440, 2055, 255));
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblRisqRelatif),
+                       twipsRect(2400, 1080, 975, 285), kValueBlue);
+    makeLabel(nuchalDetails, nameOf(C::LikelihoodRatio), twipsRect(120, 1440, 2055, 255));
     labels_[slot(LabelId::LblRapVrai)] =
-        makeValueLabel(frame13, "LblRapVrai", twipsRect(2400, 1440, 975, 285), kValueBlue);
+        makeValueLabel(nuchalDetails, controlName(LabelId::LblRapVrai),
+                       twipsRect(2400, 1440, 975, 285), kValueBlue);
 
-    addResultFrame(block, FrameId::Frame8, twipsRect(3720, 840, 1695, 735), LabelId::LblRCN,
-                   twipsRect(120, 300, 1095, 285));
-    addResultFrame(block, FrameId::Frame7, twipsRect(3720, 1920, 1695, 735), LabelId::LblRCNT,
-                   twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::NuchalRiskAtGestationalAge, twipsRect(3720, 840, 1695, 735),
+                   LabelId::LblRCN, twipsRect(120, 300, 1095, 285));
+    addResultFrame(block, FrameId::NuchalRiskAtTerm, twipsRect(3720, 1920, 1695, 735),
+                   LabelId::LblRCNT, twipsRect(120, 300, 1095, 285));
     pictures_[slot(PictureId::ImgCN)] =
-        makePicture(block, "ImgCN", twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
+        makePicture(block, controlName(PictureId::ImgCN), twipsRect(1560, 840, 2295, 1575),
+                    ":/pictures/nuchal.svg");
 }
 
 void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
-    addResultFrame(block, FrameId::Frame10, twipsRect(120, 240, 3375, 615), LabelId::LblRiskInt,
-                   twipsRect(1440, 240, 1095, 285), 9.75);
-    addResultFrame(block, FrameId::Frame9, twipsRect(4080, 240, 2295, 615), LabelId::LblRiskIntT,
-                   twipsRect(720, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::IntegratedRiskAt15To18Weeks, twipsRect(120, 240, 3375, 615),
+                   LabelId::LblRiskInt, twipsRect(1440, 240, 1095, 285), 9.75);
+    addResultFrame(block, FrameId::IntegratedRiskAtTerm, twipsRect(4080, 240, 2295, 615),
+                   LabelId::LblRiskIntT, twipsRect(720, 240, 1095, 285), 9.75);
     pictures_[slot(PictureId::ImgInt)] =
-        makePicture(block, "ImgInt", twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
+        makePicture(block, controlName(PictureId::ImgInt), twipsRect(1440, 360, 4815, 495),
+                    ":/pictures/integrated.svg");
 }
 
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
-    QGroupBox* frame14 =
-        makeFrame(client, "Frame14", twipsRect(70, 5040, 7575, 1455), kBlockCaption);
-    list1_ = place(new MarkerList(frame14), "List1", twipsRect(120, 240, 3135, 960));
-    list1_->setFont(windowFont());
-    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    using C = texts::CalculatorCaption;
+    QGroupBox* markerBlock = makeFrame(client, nameOf(C::MorphologyScanBlock),
+                                       twipsRect(70, 5040, 7575, 1455), kBlockCaption);
+    markerList_ = place(new MarkerList(markerBlock), "List1", twipsRect(120, 240, 3135, 960));
+    markerList_->setFont(windowFont());
+    markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // LISTE_SIGNES_ECHO: the eight markers, each at its position, unchecked.
     for (const texts::MarkerTexts& marker : texts::kMarkerTexts) {
-        auto* item = new QListWidgetItem(toQString(marker.listText), list1_);
+        auto* item = new QListWidgetItem(toQString(marker.listText), markerList_);
         // Two names are wider than the list: the whole name shows on hover.
         item->setToolTip(item->text());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     labels_[slot(LabelId::LblCoef)] =
-        makeValueLabel(frame14, "LblCoef", twipsRect(120, 1200, 3015, 225), kValueBlue,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* signes = makeLabel(frame14, "LblSignes", twipsRect(3480, 240, 3975, 615), false,
-                               Qt::AlignHCenter | Qt::AlignTop);
+        makeValueLabel(markerBlock, controlName(LabelId::LblCoef), twipsRect(120, 1200, 3015, 225),
+                       kValueBlue, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* signes =
+        makeLabel(markerBlock, controlName(LabelId::LblSignes), twipsRect(3480, 240, 3975, 615),
+                  false, Qt::AlignHCenter | Qt::AlignTop);
     signes->setWordWrap(true);  // an explanation runs over two or three lines
     labels_[slot(LabelId::LblSignes)] = signes;
-    pictures_[slot(PictureId::ImgEchoMorph)] = makePicture(
-        frame14, "ImgEchoMorph", twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
-    QGroupBox* frame15 = frames_[slot(FrameId::Frame15)] =
-        makeFrame(frame14, "Frame15", twipsRect(3480, 870, 3975, 495), Rgb{});
-    makeLabel(frame15, "Label1", twipsRect(120, 200, 1695, 255), false,
-              Qt::AlignHCenter | Qt::AlignTop);
-    labels_[slot(LabelId::LblRiskEcho)] =
-        makeResultLabel(frame15, "LblRiskEcho", twipsRect(2400, 165, 1455, 285), 9.75);
-    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::Frame15;
+    pictures_[slot(PictureId::ImgEchoMorph)] =
+        makePicture(markerBlock, controlName(PictureId::ImgEchoMorph),
+                    twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
+    QGroupBox* riskAfterScan = frames_[slot(FrameId::RiskAfterMorphologyScan)] =
+        makeFrame(markerBlock, controlName(FrameId::RiskAfterMorphologyScan),
+                  twipsRect(3480, 870, 3975, 495), Rgb{});
+    makeLabel(riskAfterScan, nameOf(C::RiskAfterMorphologyScan), twipsRect(120, 200, 1695, 255),
+              false, Qt::AlignHCenter | Qt::AlignTop);
+    labels_[slot(LabelId::LblRiskEcho)] = makeResultLabel(
+        riskAfterScan, controlName(LabelId::LblRiskEcho), twipsRect(2400, 165, 1455, 285), 9.75);
+    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::RiskAfterMorphologyScan;
 
-    QLabel* global = makeLabel(client, "LblRGlobal", twipsRect(7800, 5160, 855, 255));
+    QLabel* global =
+        makeLabel(client, controlName(LabelId::LblRGlobal), twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
     makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
-    command1_ =
-        makeButton(client, "Command1", twipsRect(7750, 5640, 2055, 855), ":/icons/quitter.svg");
+    quitButton_ = makeButton(client, nameOf(C::QuitButton), twipsRect(7750, 5640, 2055, 855),
+                             ":/icons/quitter.svg");
 }
 
 void CalculatorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setFont(windowFont());
-    const auto add = [bar](const char* name) {
+    const auto add = [bar](texts::CalculatorCaption item) {
         QAction* action = bar->addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
+        action->setObjectName(toQString(nameOf(item)));
         return action;
     };
-    imprimer_ = add("Imprimer");
-    entete_ = add("Entete");
-    aide_ = add("Aide");
-    apropos_ = add("Apropos");
+    using C = texts::CalculatorCaption;
+    imprimer_ = add(C::PrintMenu);
+    options_ = add(C::OptionsMenu);
+    aide_ = add(C::HelpMenu);
+    apropos_ = add(C::AboutMenu);
 }
 
 void CalculatorWindow::setFocusOrder() {
     using T = TextBoxId;
     const auto box = [this](T id) { return textBoxes_[slot(id)]; };
     const auto bar = [this](ScrollBarId id) { return scrollBars_[slot(id)]; };
-    const std::array<QWidget*, 15> order{box(T::TxtDateNaiss),
-                                         box(T::TxtDatEcho),
-                                         box(T::TxtAgeMat),
-                                         command1_,
-                                         bar(ScrollBarId::ScrAgeMat),
-                                         check1_,
-                                         list1_,
-                                         bar(ScrollBarId::ScrRSero),
-                                         box(T::TxtRiskSero),
-                                         bar(ScrollBarId::ScrCN),
-                                         bar(ScrollBarId::ScrLCC),
-                                         box(T::TxtNC),
-                                         box(T::TxtLCC),
-                                         cmdEfface_,
-                                         cmdCalcule_};
+    const auto order = std::to_array<QWidget*>({
+        box(T::TxtDateNaiss),
+        box(T::TxtDatEcho),
+        box(T::TxtAgeMat),
+        quitButton_,
+        bar(ScrollBarId::ScrAgeMat),
+        historyBox_,
+        markerList_,
+        bar(ScrollBarId::ScrRSero),
+        box(T::TxtRiskSero),
+        bar(ScrollBarId::ScrCN),
+        bar(ScrollBarId::ScrLCC),
+        box(T::TxtNC),
+        box(T::TxtLCC),
+        cmdEfface_,
+        cmdCalcule_,
+    });
     // The bars take the focus first: Qt ignores a tab order that names a
     // widget which cannot take it.
     for (QScrollBar* scrollBar : scrollBars_) scrollBar->setFocusPolicy(Qt::StrongFocus);
@@ -336,10 +373,29 @@ void CalculatorWindow::setFocusOrder() {
 void CalculatorWindow::nameControls() {
     // The boxes' own labels are separate widgets, and a box inside a frame
     // would otherwise take the frame's caption as its name.
-    for (QWidget* control : findChildren<QWidget*>()) {
-        const std::string_view name =
-            texts::calculatorAccessibleName(control->objectName().toStdString());
-        if (!name.empty()) control->setAccessibleName(toQString(name));
+    using A = texts::AccessibleControl;
+    using T = TextBoxId;
+    using S = ScrollBarId;
+    const std::pair<QWidget*, A> named[]{
+        {textBoxes_[slot(T::TxtDateNaiss)], A::BirthDate},
+        {textBoxes_[slot(T::TxtDatEcho)], A::ExamDate},
+        {textBoxes_[slot(T::TxtAgeMat)], A::MotherAge},
+        {scrollBars_[slot(S::ScrAgeMat)], A::MotherAgeBar},
+        {historyBox_, A::HistoryBox},
+        {markerList_, A::MarkerList},
+        {textBoxes_[slot(T::TxtRiskSero)], A::SerumRisk},
+        {scrollBars_[slot(S::ScrRSero)], A::SerumRiskBar},
+        {textBoxes_[slot(T::TxtLCC)], A::Lcc},
+        {scrollBars_[slot(S::ScrLCC)], A::LccBar},
+        {textBoxes_[slot(T::TxtNC)], A::Nuchal},
+        {scrollBars_[slot(S::ScrCN)], A::NuchalBar},
+        {cmdCalcule_, A::CalculateButton},
+        {cmdEfface_, A::NewPatientButton},
+        {quitButton_, A::QuitButton},
+    };
+    static_assert(std::size(named) == texts::kAccessibleControlCount);
+    for (const auto& [control, name] : named) {
+        control->setAccessibleName(toQString(texts::calculatorAccessibleName(name)));
     }
 }
 

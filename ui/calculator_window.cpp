@@ -40,6 +40,21 @@ QString fitToButton(const QAbstractButton& button, QString caption) {
     return caption;
 }
 
+// Which risk each result label shows, in the order of the result labels.
+using Risk = texts::ResultRisk;
+constexpr std::array<Risk, kResultLabelCount> kResultRisks{
+    Risk::Age,                  // LblAge
+    Risk::Age,                  // LblAgeT
+    Risk::Nuchal,               // LblRCN
+    Risk::Nuchal,               // LblRCNT
+    Risk::Serum,                // LblRiskSero
+    Risk::Serum,                // LblRiskSeroT
+    Risk::Integrated,           // LblRiskInt
+    Risk::Integrated,           // LblRiskIntT
+    Risk::AfterMorphologyScan,  // LblRiskEcho
+};
+static_assert(kResultRisks.back() == Risk::AfterMorphologyScan);
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
@@ -95,22 +110,22 @@ void CalculatorWindow::connectEvents() {
                 });
     }
 
-    connect(check1_, &QCheckBox::stateChanged, this, [this](int state) {
-        form_.setCheck1(state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2);
+    connect(historyBox_, &QCheckBox::stateChanged, this, [this](int state) {
+        form_.setHistoryBox(state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2);
     });
 
-    connect(list1_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        form_.List1_ItemCheck(list1_->row(item), item->checkState() != Qt::Unchecked);
+    connect(markerList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        form_.checkMarker(markerList_->row(item), item->checkState() != Qt::Unchecked);
         render();
     });
     const auto click = [this](int row) {
         if (row < 0) return;
-        form_.List1_Click(row);
+        form_.clickMarker(row);
         render();
     };
-    connect(list1_, &MarkerList::movedByKey, this, click);
-    connect(list1_, &QListWidget::itemClicked, this,
-            [this, click](QListWidgetItem* item) { click(list1_->row(item)); });
+    connect(markerList_, &MarkerList::movedByKey, this, click);
+    connect(markerList_, &QListWidget::itemClicked, this,
+            [this, click](QListWidgetItem* item) { click(markerList_->row(item)); });
 
     connect(cmdCalcule_, &QToolButton::clicked, this, [this] {
         form_.CmdCalcule_Click();
@@ -120,14 +135,14 @@ void CalculatorWindow::connectEvents() {
         form_.CmdEfface_Click();
         render();
     });
-    connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+    connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
     connectMenus();
 }
 
 void CalculatorWindow::connectMenus() {
     connect(imprimer_, &QAction::triggered, this,
             [this] { runPrintCommand(this, form_, *settings_); });
-    connect(entete_, &QAction::triggered, this,
+    connect(options_, &QAction::triggered, this,
             [this] { openSettingsWindow(settings_, settingsWindow_); });
     connect(aide_, &QAction::triggered, this, [this] {
         if (programWindows_ != nullptr) programWindows_->openHelp();
@@ -147,7 +162,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter: {
             QWidget* focused = focusWidget();
             const bool onCommand =
-                focused == cmdEfface_ || focused == command1_ || focused == cmdCalcule_;
+                focused == cmdEfface_ || focused == quitButton_ || focused == cmdCalcule_;
             (onCommand ? static_cast<QToolButton*>(focused) : cmdCalcule_)->click();
             break;
         }
@@ -205,21 +220,22 @@ void CalculatorWindow::render() {
             form_.pictureVisible(static_cast<PictureId>(i)));
     }
     {
-        const QSignalBlocker blocker(check1_);
-        check1_->setCheckState(form_.check1() == 0   ? Qt::Unchecked
-                               : form_.check1() == 1 ? Qt::Checked
-                                                     : Qt::PartiallyChecked);
+        const QSignalBlocker blocker(historyBox_);
+        historyBox_->setCheckState(form_.historyBox() == 0   ? Qt::Unchecked
+                                   : form_.historyBox() == 1 ? Qt::Checked
+                                                             : Qt::PartiallyChecked);
     }
-    const QSignalBlocker blocker(list1_);
-    for (int row = 0; row < list1_->count(); ++row) {
-        list1_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked : Qt::Unchecked);
+    const QSignalBlocker blocker(markerList_);
+    for (int row = 0; row < markerList_->count(); ++row) {
+        markerList_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked
+                                                                       : Qt::Unchecked);
     }
 }
 
 void CalculatorWindow::renderAccessibleResult(LabelId id) {
     auto* label = static_cast<AccessibleLabel*>(labels_[slot(id)]);
-    const QString name = toQString(
-        texts::resultAccessibleName(controlName(id), form_.frame(resultFrames_[slot(id)]).caption));
+    const QString name = toQString(texts::resultAccessibleName(
+        kResultRisks[slot(id)], form_.frame(resultFrames_[slot(id)]).caption));
     if (label->accessibleName() != name) label->setAccessibleName(name);
     label->setAccessibleValue(
         toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));

@@ -58,7 +58,7 @@ public:
 
     // The four menu items, for the windows and commands that hang off them.
     QAction* imprimerAction() const { return imprimer_; }
-    QAction* enteteAction() const { return entete_; }
+    QAction* optionsAction() const { return options_; }
     QAction* aideAction() const { return aide_; }
     QAction* aproposAction() const { return apropos_; }
 
@@ -108,13 +108,13 @@ private:
     std::array<FrameId, kResultLabelCount> resultFrames_{};
     std::array<QWidget*, kPictureCount> pictures_{};
     std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
-    QCheckBox* check1_ = nullptr;
-    MarkerList* list1_ = nullptr;
+    QCheckBox* historyBox_ = nullptr;
+    MarkerList* markerList_ = nullptr;
     QToolButton* cmdCalcule_ = nullptr;
     QToolButton* cmdEfface_ = nullptr;
-    QToolButton* command1_ = nullptr;
+    QToolButton* quitButton_ = nullptr;
     QAction* imprimer_ = nullptr;
-    QAction* entete_ = nullptr;
+    QAction* options_ = nullptr;
     QAction* aide_ = nullptr;
     QAction* apropos_ = nullptr;
     bool centred_ = false;

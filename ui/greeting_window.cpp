@@ -59,12 +59,12 @@ void GreetingWindow::buildLayout() {
     makeLabel(this, "Label4", twipsRect(2280, 3480, 2895, 375), texts::kGreetingAddress,
               windowFont(12, true));
 
-    auto* command1 = place(new QPushButton(toQString(texts::kGreetingOk), this), "Command1",
+    auto* okButton = place(new QPushButton(toQString(texts::kGreetingOk), this), "Command1",
                            twipsRect(3120, 4080, 1335, 735));
-    command1->setFont(windowFont());
-    command1->setDefault(true);
-    command1->setFocus();
-    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFont(windowFont());
+    okButton->setDefault(true);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void GreetingWindow::showEvent(QShowEvent* event) {

@@ -22,12 +22,18 @@ namespace {
 constexpr double kCaptionPoints = 9.75;
 constexpr double kThresholdPoints = 12;
 
-QString captionOf(const char* control) { return toQString(texts::settingsCaption(control)); }
+using texts::SettingsCaption;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
+QString captionOf(SettingsCaption control) {
+    return toQString(texts::settingsCaption(control).caption);
+}
+
+std::string_view nameOf(SettingsCaption control) { return texts::settingsCaption(control).control; }
+
+QLabel* makeLabel(QWidget* parent, SettingsCaption control, const QRect& geometry,
                   const QFont& font = windowFont(kCaptionPoints, true)) {
-    return placeLabel(parent, name, geometry, font, Qt::AlignLeft | Qt::AlignTop,
-                      texts::settingsCaption(name));
+    return placeLabel(parent, nameOf(control), geometry, font, Qt::AlignLeft | Qt::AlignTop,
+                      texts::settingsCaption(control).caption);
 }
 
 // Every field is free text of any length: the box must never cut a long
@@ -53,8 +59,8 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QRect& geometry) {
     return combo;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* button = place(new QPushButton(captionOf(name), parent), name, geometry);
+QPushButton* makeButton(QWidget* parent, SettingsCaption control, const QRect& geometry) {
+    auto* button = place(new QPushButton(captionOf(control), parent), nameOf(control), geometry);
     button->setFont(windowFont(kCaptionPoints, true));
     button->setAutoDefault(false);
     return button;
@@ -64,8 +70,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
 
 SettingsWindow::SettingsWindow(std::shared_ptr<SettingsSession> session)
     : session_(std::move(session)) {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(toQString(texts::kSettingsTitle));
+    setObjectName(toQString(nameOf(SettingsCaption::Window)));
+    setWindowTitle(captionOf(SettingsCaption::Window));
     // A top-level window of its own, deleted on close: the program keeps
     // running while it is open, even after the main window has closed.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,6 +90,7 @@ SettingsWindow::SettingsWindow(std::shared_ptr<SettingsSession> session)
 
 void SettingsWindow::buildControls() {
     using F = SettingsField;
+    using C = SettingsCaption;
     const auto set = [this](F which, QLineEdit* box, QWidget* control) {
         boxes_[static_cast<std::size_t>(which)] = box;
         controls_[static_cast<std::size_t>(which)] = control;
@@ -93,31 +100,33 @@ void SettingsWindow::buildControls() {
         set(which, combo->lineEdit(), combo);
     };
 
-    makeLabel(this, "Label1", twipsRect(120, 120, 735, 255));
+    makeLabel(this, C::Civility, twipsRect(120, 120, 735, 255));
     setCombo(F::Civilite, makeCombo(this, "Combo1", twipsRect(1080, 120, 1695, 315)));
-    makeLabel(this, "Label3", twipsRect(2880, 120, 615, 255));
+    makeLabel(this, C::Name, twipsRect(2880, 120, 615, 255));
     setBox(F::Nom, makeTextBox(this, "Text1", twipsRect(3720, 120, 2895, 375)));
-    makeLabel(this, "Label2", twipsRect(120, 480, 855, 255));
+    makeLabel(this, C::FirstName, twipsRect(120, 480, 855, 255));
     setBox(F::Prenom, makeTextBox(this, "Text2", twipsRect(1080, 480, 1695, 285)));
-    makeLabel(this, "Label4", twipsRect(120, 840, 1215, 255));
+    makeLabel(this, C::Speciality, twipsRect(120, 840, 1215, 255));
     setCombo(F::Specialite, makeCombo(this, "Combo2", twipsRect(1800, 840, 2295, 315)));
-    makeLabel(this, "Label5", twipsRect(120, 1320, 1575, 255));
+    makeLabel(this, C::Institution, twipsRect(120, 1320, 1575, 255));
     setBox(F::Etablissement, makeTextBox(this, "Text3", twipsRect(1800, 1320, 3735, 375)));
-    makeLabel(this, "Label6", twipsRect(120, 1920, 1215, 255));
+    makeLabel(this, C::Address1, twipsRect(120, 1920, 1215, 255));
     setBox(F::Adresse1, makeTextBox(this, "Text4", twipsRect(1800, 1920, 3975, 375)));
-    makeLabel(this, "Label7", twipsRect(120, 2400, 1215, 255));
+    makeLabel(this, C::Address2, twipsRect(120, 2400, 1215, 255));
     setBox(F::Adresse2, makeTextBox(this, "Text5", twipsRect(1800, 2400, 4095, 375)));
-    makeLabel(this, "Label8", twipsRect(120, 3000, 615, 255));
+    makeLabel(this, C::Town, twipsRect(120, 3000, 615, 255));
     setBox(F::Ville, makeTextBox(this, "Text6", twipsRect(720, 3000, 3015, 375)));
-    makeLabel(this, "Label9", twipsRect(3840, 3000, 1455, 255));
+    makeLabel(this, C::Department, twipsRect(3840, 3000, 1455, 255));
     setBox(F::Departement, makeTextBox(this, "Text7", twipsRect(5280, 3000, 615, 375)));
-    makeLabel(this, "Label10", twipsRect(120, 3600, 1215, 255));
+    makeLabel(this, C::Telephone, twipsRect(120, 3600, 1215, 255));
     setBox(F::Telephone, makeTextBox(this, "Text8", twipsRect(1320, 3600, 1935, 375)));
 
-    auto* frame = place(new FrameBox(this), "Frame1", twipsRect(120, 4200, 6495, 975));
+    auto* frame =
+        place(new FrameBox(this), nameOf(C::ThresholdFrame), twipsRect(120, 4200, 6495, 975));
     frame->setFont(windowFont(8.25, true));
-    frame->setTitle(captionOf("Frame1"));
-    makeLabel(frame, "Label11", twipsRect(1440, 360, 255, 255), windowFont(kThresholdPoints));
+    frame->setTitle(captionOf(C::ThresholdFrame));
+    makeLabel(frame, C::ThresholdPrefix, twipsRect(1440, 360, 255, 255),
+              windowFont(kThresholdPoints));
     QLineEdit* threshold = makeTextBox(frame, "TxtRisqueLim", twipsRect(1680, 360, 735, 285),
                                        windowFont(kThresholdPoints));
     threshold->setFrame(false);
@@ -132,19 +141,31 @@ void SettingsWindow::buildControls() {
         boxes_[i]->setAccessibleName(toQString(names[i]));
     }
 
-    makeButton(this, "Quitte", twipsRect(120, 5400, 1815, 495));
-    makeButton(this, "Annuler", twipsRect(2160, 5400, 2055, 495));
-    makeButton(this, "Enregistre", twipsRect(4560, 5400, 2055, 495));
+    quitButton_ = makeButton(this, C::QuitButton, twipsRect(120, 5400, 1815, 495));
+    clearButton_ = makeButton(this, C::ClearButton, twipsRect(2160, 5400, 2055, 495));
+    saveButton_ = makeButton(this, C::SaveButton, twipsRect(4560, 5400, 2055, 495));
 }
 
 void SettingsWindow::setFocusOrder() {
-    const std::array<const char*, 14> order{
-        "Text1", "Combo1", "Text2", "Combo2",     "Text3",  "Text4",   "Text5",
-        "Text6", "Text7",  "Text8", "Enregistre", "Quitte", "Annuler", "TxtRisqueLim"};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        setTabOrder(findChild<QWidget*>(QString::fromLatin1(order[i])),
-                    findChild<QWidget*>(QString::fromLatin1(order[i + 1])));
-    }
+    using F = SettingsField;
+    const auto control = [this](F which) { return controls_[static_cast<std::size_t>(which)]; };
+    const auto order = std::to_array<QWidget*>({
+        control(F::Nom),
+        control(F::Civilite),
+        control(F::Prenom),
+        control(F::Specialite),
+        control(F::Etablissement),
+        control(F::Adresse1),
+        control(F::Adresse2),
+        control(F::Ville),
+        control(F::Departement),
+        control(F::Telephone),
+        saveButton_,
+        quitButton_,
+        clearButton_,
+        control(F::RisqueLim),
+    });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void SettingsWindow::connectEvents() {
@@ -154,12 +175,9 @@ void SettingsWindow::connectEvents() {
             session_->setField(which, text.toStdString());
         });
     }
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromLatin1(name));
-    };
-    connect(button("Enregistre"), &QPushButton::clicked, this, &SettingsWindow::Enregistre_Click);
-    connect(button("Quitte"), &QPushButton::clicked, this, &SettingsWindow::close);
-    connect(button("Annuler"), &QPushButton::clicked, this, &SettingsWindow::Annuler_Click);
+    connect(saveButton_, &QPushButton::clicked, this, &SettingsWindow::Enregistre_Click);
+    connect(quitButton_, &QPushButton::clicked, this, &SettingsWindow::close);
+    connect(clearButton_, &QPushButton::clicked, this, &SettingsWindow::clearLetterHead);
 }
 
 void SettingsWindow::open() {
@@ -190,8 +208,8 @@ void SettingsWindow::Enregistre_Click() {
     if (result.field) controls_[static_cast<std::size_t>(*result.field)]->setFocus();
 }
 
-void SettingsWindow::Annuler_Click() {
-    session_->Annuler_Click();
+void SettingsWindow::clearLetterHead() {
+    session_->clearLetterHead();
     render();
 }
 

@@ -2,7 +2,7 @@
 
 // Form5, the settings window, drawn over the toolkit-free SettingsSession.
 //
-// One event, end to end: the practitioner types in Text1 -> textChanged ->
+// One event, end to end: the practitioner types in the NOM box -> textChanged ->
 // session.setField(Nom, text), so the record always holds the boxes' texts
 // and a letter printed meanwhile uses the edits -> "Enregistrer Quitter"
 // calls session.Enregistre_Click(): on success the session has unloaded and
@@ -22,6 +22,7 @@
 #include "settings/settings_session.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace orvane::ui {
 
@@ -47,13 +48,16 @@ private:
     void connectEvents();
     void render();
     void Enregistre_Click();
-    void Annuler_Click();
+    void clearLetterHead();
 
     std::shared_ptr<SettingsSession> session_;
     // The box of each field in file order; for Combo1 and Combo2, their editor.
     std::array<QLineEdit*, kSettingsFieldCount> boxes_{};
     // The control that takes the focus for each field (the combo itself).
     std::array<QWidget*, kSettingsFieldCount> controls_{};
+    QPushButton* quitButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
     bool centred_ = false;
 };
 

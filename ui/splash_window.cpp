@@ -55,12 +55,12 @@ SplashWindow::SplashWindow(std::chrono::milliseconds delay)
     setWindowTitle(toQString(texts::kApplicationTitle));
     buildLayout();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(delay);
-    connect(timer1_, &QTimer::timeout, this, &SplashWindow::handOverDue);
-    timer1_->start();
+    handOverTimer_ = new QTimer(this);
+    handOverTimer_->setObjectName(QStringLiteral("Timer1"));
+    handOverTimer_->setSingleShot(true);
+    handOverTimer_->setInterval(delay);
+    connect(handOverTimer_, &QTimer::timeout, this, &SplashWindow::handOverDue);
+    handOverTimer_->start();
 }
 
 void SplashWindow::buildLayout() {
@@ -91,8 +91,8 @@ void SplashWindow::closeEvent(QCloseEvent* event) {
     // The splash has no close box, but a window manager may still close it
     // (Alt+F4): the practitioner then wants the calculator now, and the
     // timer that would have brought it dies with the window.
-    if (timer1_->isActive()) {
-        timer1_->stop();
+    if (handOverTimer_->isActive()) {
+        handOverTimer_->stop();
         emit handOverDue();
     }
     event->accept();

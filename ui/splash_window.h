@@ -31,7 +31,7 @@ protected:
 private:
     void buildLayout();
 
-    QTimer* timer1_ = nullptr;
+    QTimer* handOverTimer_ = nullptr;
     bool centred_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,11 +22,31 @@ struct CommandLineCase {
     std::vector<std::string_view> args;
     int status;
     std::string_view error;  // part of stderr; empty: stderr must be empty
+    // Lines of stdout that show what each option brought, with the padding
+    // between a title and its " : " dropped ("Clarté Nucale : 1,5").
+    std::vector<std::string_view> shown;
 };
+
+// The lines of the program's output, without the indent and without the
+// blanks that align the titles, so an expected line does not depend on the
+// widest title of the report.
+std::vector<std::string> unpadded(const std::string& out) {
+    std::vector<std::string> result;
+    for (std::string line : testing::lines(out)) {
+        line.erase(0, line.find_first_not_of(' '));
+        const std::size_t colon = line.find(" : ");
+        if (colon != std::string::npos) {
+            const std::size_t titleEnd = line.find_last_not_of(' ', colon) + 1;
+            line.erase(titleEnd, colon - titleEnd);
+        }
+        result.push_back(line);
+    }
+    return result;
+}
 
 class CommandLineTable : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTable, ExitStatusAndError) {
+TEST_P(CommandLineTable, ExitStatusOutputAndError) {
     const CommandLineCase& c = GetParam();
     const testing::CliRun run = runCli(c.args, "age\n38\n");
     EXPECT_EQ(run.status, c.status);
@@ -37,6 +58,15 @@ TEST_P(CommandLineTable, ExitStatusAndError) {
             EXPECT_TRUE(run.err.starts_with("orvane-calc : ")) << run.err;
         }
     }
+    if (c.status != 0) {
+        EXPECT_EQ(run.out, "");  // a refused command computes nothing
+    }
+    const std::vector<std::string> out = unpadded(run.out);
+    for (std::string_view line : c.shown) {
+        EXPECT_NE(std::find(out.begin(), out.end(), line), out.end())
+            << "no line \"" << line << "\" in:\n"
+            << run.out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,105 +74,135 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandLineCase{"Acceptance",
                         {"--age", "38", "--lcc", "60", "--cn", "1,5", "--serum", "250", "--examen",
-                         "13/12/2026"},
+                         "12/12/2026"},
                         0,
-                        {}},
-        CommandLineCase{"AttachedValues", {"--age=38", "--cn=1.5", "--lcc=60"}, 0, {}},
+                        {},
+                        {"Age Mat : 38", "Date du jour : 12/12/2026", "ATCD de T21 : non",
+                         "LCC : 60", "Clarté Nucale : 1,5", "Risque sérologique donné : 1/250"}},
+        // The decimal point typed in the translucency arrives as a comma.
+        CommandLineCase{"AttachedValues",
+                        {"--age=38", "--cn=1.5", "--lcc=60", "--serum=250", "--examen=01/12/2026"},
+                        0,
+                        {},
+                        {"Age Mat : 38", "Date du jour : 01/12/2026", "LCC : 60",
+                         "Clarté Nucale : 1,5", "Risque sérologique donné : 1/250"}},
         CommandLineCase{"HistoryAndMarkerBounds",
                         {"--age", "30", "--atcd", "--signe", "0", "--signe", "7"},
                         0,
-                        {}},
+                        {},
+                        {"ATCD de T21 : oui", "[x] OPN présents au 1er trimestre",
+                         "[x] Pyelectasie", "Coefficient de risque = 0,41"}},
         CommandLineCase{"NegativeValueIsAValue",
                         {"--age", "30", "--lcc", "-5", "--cn", "1"},
                         0,
-                        "Vous devez respecter"},
-        CommandLineCase{"StandardInput", {"-"}, 0, {}},
-        CommandLineCase{"UnknownOption", {"--agee", "38"}, 2, "option inconnue : « --agee »"},
-        CommandLineCase{"UnknownShortOption", {"-a", "38"}, 2, "option inconnue : « -a »"},
+                        "Vous devez respecter",
+                        {"LCC : -5", "Clarté Nucale : 1"}},
+        CommandLineCase{"StandardInput", {"-"}, 0, {}, {"2;1/165;;;;;;;;;;;;;;1/165;"}},
+        CommandLineCase{"UnknownOption", {"--agee", "38"}, 2, "option inconnue : « --agee »", {}},
+        CommandLineCase{"UnknownShortOption", {"-a", "38"}, 2, "option inconnue : « -a »", {}},
         CommandLineCase{"MissingValue",
                         {"--lcc", "60", "--age"},
                         2,
-                        "il manque la valeur de l'option « --age »"},
+                        "il manque la valeur de l'option « --age »",
+                        {}},
         CommandLineCase{"FlagWithValue",
                         {"--age", "38", "--atcd=oui"},
                         2,
-                        "l'option « --atcd » ne prend pas de valeur"},
+                        "l'option « --atcd » ne prend pas de valeur",
+                        {}},
         CommandLineCase{"RepeatedOption",
                         {"--age", "38", "--age", "40"},
                         2,
-                        "l'option « --age » est donnée deux fois"},
+                        "l'option « --age » est donnée deux fois",
+                        {}},
         CommandLineCase{"MarkerAboveRange",
                         {"--age", "38", "--signe", "8"},
                         2,
-                        "option « --signe » : « 8 » n'est pas une position de signe"},
+                        "option « --signe » : « 8 » n'est pas une position de signe",
+                        {}},
         CommandLineCase{"NegativeMarker",
                         {"--age", "38", "--signe", "-1"},
                         2,
-                        "« -1 » n'est pas une position de signe"},
+                        "« -1 » n'est pas une position de signe",
+                        {}},
         CommandLineCase{"MarkerByName",
                         {"--age", "38", "--signe=fémur"},
                         2,
-                        "« fémur » n'est pas une position de signe"},
+                        "« fémur » n'est pas une position de signe",
+                        {}},
         CommandLineCase{
-            "FileWithOptions", {"cas.csv", "--age", "38"}, 2, "un fichier se calcule seul"},
+            "FileWithOptions", {"cas.csv", "--age", "38"}, 2, "un fichier se calcule seul", {}},
         CommandLineCase{"TwoFiles",
                         {"a.csv", "b.csv"},
                         2,
-                        "un seul fichier à la fois : « a.csv » puis « b.csv »"},
-        CommandLineCase{"NothingToCompute", {}, 2, "rien à calculer"},
+                        "un seul fichier à la fois : « a.csv » puis « b.csv »",
+                        {}},
+        CommandLineCase{"NothingToCompute", {}, 2, "rien à calculer", {}},
         CommandLineCase{"MissingFile",
                         {"/nonexistent/cas.csv"},
                         2,
-                        "impossible de lire « /nonexistent/cas.csv » : fichier introuvable"},
-        CommandLineCase{"Folder", {"/"}, 2, "impossible de lire « / » : c'est un dossier"},
+                        "impossible de lire « /nonexistent/cas.csv » : fichier introuvable",
+                        {}},
+        CommandLineCase{"Folder", {"/"}, 2, "impossible de lire « / » : c'est un dossier", {}},
         CommandLineCase{"PatientWithoutLetter",
                         {"--age", "38", "--patiente", "DUPONT Marie"},
                         2,
-                        "l'option « --patiente » ne sert qu'avec « --lettre »"},
+                        "l'option « --patiente » ne sert qu'avec « --lettre »",
+                        {}},
         CommandLineCase{"OptionsWithoutLetter",
                         {"--age", "38", "--options", "options.txt"},
                         2,
-                        "l'option « --options » ne sert qu'avec « --lettre »"},
+                        "l'option « --options » ne sert qu'avec « --lettre »",
+                        {}},
         CommandLineCase{"LetterForAFile",
                         {"cas.csv", "--lettre", "lettre.pdf"},
                         2,
-                        "la lettre se fait pour une patiente donnée par ses options"},
+                        "la lettre se fait pour une patiente donnée par ses options",
+                        {}},
         CommandLineCase{"LetterToAFileAndAPrinter",
                         {"--age", "38", "--lettre", "a.pdf", "--imprimante", "bureau"},
                         2,
                         "la lettre va soit dans un fichier (« --lettre »), soit à une imprimante "
-                        "(« --imprimante »), pas les deux"},
+                        "(« --imprimante »), pas les deux",
+                        {}},
         CommandLineCase{"PrinterForAFile",
                         {"cas.csv", "--imprimante", "bureau"},
                         2,
-                        "la lettre se fait pour une patiente donnée par ses options"},
+                        "la lettre se fait pour une patiente donnée par ses options",
+                        {}},
         CommandLineCase{"PrinterWithoutQueue",
                         {"--age", "38", "--imprimante="},
                         2,
-                        "la valeur de l'option « --imprimante » est vide"},
+                        "la valeur de l'option « --imprimante » est vide",
+                        {}},
         CommandLineCase{"LetterTwice",
                         {"--age", "38", "--lettre", "a.pdf", "--lettre=b.pdf"},
                         2,
-                        "l'option « --lettre » est donnée deux fois"},
+                        "l'option « --lettre » est donnée deux fois",
+                        {}},
         CommandLineCase{"LetterWithoutFileName",
                         {"--age", "38", "--lettre="},
                         2,
-                        "la valeur de l'option « --lettre » est vide"},
+                        "la valeur de l'option « --lettre » est vide",
+                        {}},
         CommandLineCase{
             "LetterOptionsFileMissing",
             {"--age", "38", "--lettre", "lettre.pdf", "--options", "/nonexistent/options.txt"},
             2,
-            "impossible de lire « /nonexistent/options.txt » : fichier introuvable"},
+            "impossible de lire « /nonexistent/options.txt » : fichier introuvable",
+            {}},
         // Only a regular file: /dev/zero would fill the memory, a pipe wait.
         CommandLineCase{"LetterOptionsFromADevice",
                         {"--age", "38", "--lettre", "lettre.pdf", "--options", "/dev/zero"},
                         2,
                         "impossible de lire « /dev/zero » : ce n'est pas un fichier ordinaire (un "
-                        "tube ou un périphérique peut ne jamais finir)"},
+                        "tube ou un périphérique peut ne jamais finir)",
+                        {}},
         CommandLineCase{"LetterOptionsFolder",
                         {"--age", "38", "--lettre", "lettre.pdf", "--options", "/"},
                         2,
-                        "impossible de lire « / » : c'est un dossier"}),
+                        "impossible de lire « / » : c'est un dossier",
+                        {}}),
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
 #ifndef _WIN32

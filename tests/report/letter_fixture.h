@@ -21,7 +21,7 @@ inline LetterInputs allSections() {
     inputs.LblRiskIntT = "1/1573";
     inputs.LblRiskInt = "1/1239";
     inputs.LblRiskEcho = "1/1049";
-    inputs.Frame15Visible = true;
+    inputs.RiskAfterMorphologyScanVisible = true;
     inputs.LblRGlobal = "1049";
     return inputs;
 }

@@ -124,10 +124,6 @@ TEST(Letter, AllSectionsCallByCall) {
 TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
     type(TextBoxId::TxtAgeMat, "38");
     form.CmdCalcule_Click();
-    const std::string atTerm = caption(LabelId::LblAgeT);
-    const std::string global = caption(LabelId::LblRGlobal);
-    ASSERT_FALSE(atTerm.empty());
-    ASSERT_FALSE(global.empty());
 
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     ASSERT_TRUE(letter.result.composed());
@@ -145,13 +141,11 @@ TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
         line("\nEVALUATION DU RISQUE DE TRISOMIE 21"),
         "SetBold off",
         line("\n  - RISQUE LIE  A L'AGE: "),
-        line(k25 + "A Terme : " + atTerm),
-        line(k25 + "A 15 - 18 SA : " + caption(LabelId::LblAge)),
+        line(k25 + "A Terme : 1/165"),
+        line(k25 + "A 15 - 18 SA : "),  // no length, so no gestational age: no figure
         line(""),
-        line(k10 +
-             "Le risque global de donner naissance à un enfant trisomique après les \r\n"
-             "examens qui vous ont été pratiqués est estimé à 1/" +
-             global + "."),
+        line(k10 + "Le risque global de donner naissance à un enfant trisomique après les \r\n"
+                   "examens qui vous ont été pratiqués est estimé à 1/165."),
         line(kHighRiskAdvice),  // age 38: the risk is above 1/200
     };
     EXPECT_EQ(letter.printer.calls, expected);
@@ -248,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "  - RISQUE SEROLOGIQUE", 4},
         SectionCase{"IntegratedAtTermOnly", [](LetterInputs& in) { in.LblRiskInt.clear(); },
                     "  - RISQUE INTEGRE", 4},
-        SectionCase{"ScanFrameHidden", [](LetterInputs& in) { in.Frame15Visible = false; },
+        SectionCase{"ScanFrameHidden",
+                    [](LetterInputs& in) { in.RiskAfterMorphologyScanVisible = false; },
                     "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", 3},
         SectionCase{"ScanFrameShownWithoutCaption",
                     [](LetterInputs& in) { in.LblRiskEcho.clear(); },

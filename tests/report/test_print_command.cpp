@@ -39,7 +39,7 @@ private:
         form_->setText(TextBoxId::TxtNC, "1,5");
         form_->setText(TextBoxId::TxtRiskSero, "250");
         form_->CmdCalcule_Click();
-        form_->List1_ItemCheck(2, true);
+        form_->checkMarker(2, true);
     }
 
     void saveOptions(PractitionerSettings record) {

@@ -209,7 +209,7 @@ private:
         form.setText(TextBoxId::TxtNC, "1,5");
         form.setText(TextBoxId::TxtRiskSero, "250");
         form.CmdCalcule_Click();
-        form.List1_ItemCheck(2, true);
+        form.checkMarker(2, true);
         ui::runPrintCommand(&window, form, settings);
         return script.opened;
     }

@@ -104,7 +104,7 @@ TEST_F(SessionTest, EnregistrerFromAnEmptyFileWritesTheEmptyRecord) {
 TEST_F(SessionTest, EffacerEmptiesTheHeadAndKeepsTheThreshold) {
     session.show();
     session.setField(SettingsField::Telephone, "04 78");
-    session.Annuler_Click();
+    session.clearLetterHead();
     EXPECT_EQ(readBytes(program.options()), kMartinLine) << "Effacer writes nothing";
     ASSERT_TRUE(session.Enregistre_Click().ok());
     EXPECT_EQ(readBytes(program.options()),

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,17 @@ const QStringList kAboutLines{
     QStringLiteral("   9) RAZUZI, JUM, 20: 1053-1063, 2001"),
     QStringLiteral("   10) DIDAZI, The Lancet, 17/11/01"),
 };
+
+// The version as the project declares it: "project(Orvane VERSION 5.0.0 ...)"
+// in the top-level CMakeLists.txt, or "" when the line cannot be found.
+QString declaredVersion() {
+    QFile file(QStringLiteral(ORVANE_TOP_CMAKELISTS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    static const QRegularExpression project(
+        QStringLiteral(R"(^\s*project\(\s*Orvane\s+VERSION\s+(\d+\.\d+\.\d+)\b)"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return project.match(QString::fromUtf8(file.readAll())).captured(1);
+}
 
 template <typename Widget>
 Widget* child(const QWidget* window, const char* name) {
@@ -129,13 +141,13 @@ private slots:
         QVERIFY(!text1->isReadOnly());
 
         QCOMPARE(child<QLabel>(about, "LblTitle")->text(), QStringLiteral("Orvane"));
-        QCOMPARE(child<QLabel>(about, "LblVersion")->text(),
-                 QStringLiteral("Version " ORVANE_VERSION));
+        const QString version = declaredVersion();
+        QVERIFY2(!version.isEmpty(), "no project(Orvane VERSION ...) in " ORVANE_TOP_CMAKELISTS);
+        QCOMPARE(child<QLabel>(about, "LblVersion")->text(), QStringLiteral("Version ") + version);
         QCOMPARE(child<QLabel>(about, "LblVersion")->palette().color(QPalette::WindowText),
                  QColor(192, 0, 0));
-        const auto* notice = child<QLabel>(about, "Label2");
-        QVERIFY(!notice->text().isEmpty());
-        QVERIFY(QFontMetrics(notice->font()).horizontalAdvance(notice->text()) <= notice->width());
+        QCOMPARE(child<QLabel>(about, "Label2")->text(),
+                 QStringLiteral("Dépistage, pas un diagnostic."));
 
         auto* close = child<QPushButton>(about, "Command1");
         QCOMPARE(close->text(), QStringLiteral("Fermer"));

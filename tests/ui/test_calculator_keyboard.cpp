@@ -195,8 +195,6 @@ private slots:
         QStringList tips;
         for (int row = 0; row < list->count(); ++row) tips << list->item(row)->toolTip();
         QCOMPARE(tips, expected);
-        // The list keeps its designed place and size (120, 240, 3135, 960 twips).
-        QCOMPARE(list->geometry(), QRect(8, 16, 209, 64));
     }
 };
 

@@ -1,9 +1,7 @@
 // The calculator window through its real widgets. The calculation itself is
-// tested on the model; here only the window's side: what exists at load,
+// tested on the model; here only the window's side: what it shows at load,
 // what the keyboard and mouse reach, and what the widgets show.
 
-#include <QAction>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +10,9 @@
 #include <QSvgWidget>
 #include <QTest>
 #include <QToolButton>
+#include <array>
 #include <memory>
+#include <tuple>
 
 #include "modal_guard.h"
 #include "shown_calculator.h"
@@ -44,28 +44,12 @@ private slots:
     }
     void cleanup() { calc_.reset(); }
 
-    void loadsEveryControlAsDesigned() {
-        QCOMPARE(window_->objectName(), QStringLiteral("Form12"));
+    // Where the controls stand and that their captions fit is the layout
+    // test's; here what the window shows before anything is typed.
+    void opensBlankOnTodaysDate() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Risque de trisomie 21"));
-        QCOMPARE(window_->centralWidget()->size(), QSize(658, 438));
-        for (const char* name :
-             {"Label12",      "TxtDateNaiss", "Label11",      "TxtAgeMat",      "ScrAgeMat",
-              "Label13",      "TxtDatEcho",   "Check1",       "Frame16",        "Frame1",
-              "Frame2",       "Frame3",       "Frame4",       "CmdCalcule",     "CmdEfface",
-              "Frame12",      "LblAge",       "Frame11",      "LblAgeT",        "ImgAge",
-              "Label3",       "Label4",       "TxtRiskSero",  "ScrRSero",       "Frame6",
-              "LblRiskSero",  "Frame5",       "LblRiskSeroT", "ImgSero",        "Label14",
-              "TxtLCC",       "ScrLCC",       "Label16",      "TxtNC",          "ScrCN",
-              "LblAgeGesta",  "Frame13",      "Frame8",       "LblRCN",         "Frame7",
-              "LblRCNT",      "ImgCN",        "Label17",      "LblMedCn",       "Label5",
-              "Label18",      "LblMultMed",   "Label10",      "LblRisqRelatif", "Label19",
-              "LblRapVrai",   "Frame10",      "LblRiskInt",   "Frame9",         "LblRiskIntT",
-              "ImgInt",       "Frame14",      "List1",        "LblCoef",        "LblSignes",
-              "ImgEchoMorph", "Frame15",      "Label1",       "LblRiskEcho",    "LblRGlobal",
-              "Image1",       "Command1",     "Imprimer",     "Entete",         "Aide",
-              "Apropos"}) {
-            QVERIFY2(window_->findChild<QObject*>(QString::fromLatin1(name)) != nullptr, name);
-        }
+        QCOMPARE(find<QLineEdit>("TxtDatEcho")->text(), QStringLiteral("13/12/2026"));
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("TxtDateNaiss"));
         for (const char* hidden : {"Frame5", "Frame6", "Frame7", "Frame8", "Frame9", "Frame10",
                                    "Frame11", "Frame12", "Frame13", "Frame15"}) {
             QVERIFY2(!find<QGroupBox>(hidden)->isVisible(), hidden);
@@ -76,12 +60,10 @@ private slots:
         for (const char* picture : {"ImgAge", "ImgSero", "ImgCN", "ImgInt", "ImgEchoMorph"}) {
             QVERIFY2(find<QSvgWidget>(picture)->isVisible(), picture);
         }
-        QCOMPARE(find<QGroupBox>("Frame1")->title(), QStringLiteral("Risque lié à l'AGE"));
-        QCOMPARE(find<QGroupBox>("Frame8")->title(), QString());
-        QCOMPARE(find<QAction>("Apropos")->text(), QStringLiteral("A &propos"));
-        QCOMPARE(find<QCheckBox>("Check1")->text(), QStringLiteral("ATCD de T21"));
-        QCOMPARE(find<QLineEdit>("TxtDatEcho")->text(), QStringLiteral("13/12/2026"));
-        QCOMPARE(find<QListWidget>("List1")->count(), 8);
+        const QListWidget* list = find<QListWidget>("List1");
+        QCOMPARE(list->count(), 8);
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(list->item(row)->checkState(), Qt::Unchecked);
         const std::array<std::tuple<const char*, int, int, int>, 4> bars{
             {{"ScrAgeMat", 16, 60, 30},
              {"ScrLCC", 44, 85, 53},
@@ -93,7 +75,6 @@ private slots:
             QCOMPARE(bar->maximum(), maximum);
             QCOMPARE(bar->value(), value);
         }
-        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("TxtDateNaiss"));
     }
 
     void enterCalculatesTheTypedCaseAndEscapeClearsIt() {

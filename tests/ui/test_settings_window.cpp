@@ -1,7 +1,7 @@
 // The settings window through its real widgets, offscreen, on an options
 // file in a temporary folder. The file format and the load rules are tested
-// on the session; here the window's side: its controls as designed, the
-// buttons, and that the boxes and the session's record never disagree.
+// on the session; here the window's side: its captions, the buttons, and
+// that the boxes and the session's record never disagree.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "modal_guard.h"
 #include "ui/settings_window.h"
@@ -118,64 +120,36 @@ private slots:
         guard_.reset();
     }
 
-    void controlsAsDesigned_data() {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        const auto row = [](const char* name, const char* parent, QRect twips, const char* caption,
-                            double points, bool bold) {
-            QTest::newRow(name) << QString::fromLatin1(parent) << twips
-                                << QString::fromUtf8(caption) << points << bold;
-        };
-        row("Label1", "Form5", {120, 120, 735, 255}, "Civilité", 9.75, true);
-        row("Combo1", "Form5", {1080, 120, 1695, 315}, "", 8.25, false);
-        row("Label3", "Form5", {2880, 120, 615, 255}, "NOM", 9.75, true);
-        row("Text1", "Form5", {3720, 120, 2895, 375}, "", 8.25, false);
-        row("Label2", "Form5", {120, 480, 855, 255}, "Prénom", 9.75, true);
-        row("Text2", "Form5", {1080, 480, 1695, 285}, "", 8.25, false);
-        row("Label4", "Form5", {120, 840, 1215, 255}, "Spécialité", 9.75, true);
-        row("Combo2", "Form5", {1800, 840, 2295, 315}, "", 8.25, false);
-        row("Label5", "Form5", {120, 1320, 1575, 255}, "Etablissement", 9.75, true);
-        row("Text3", "Form5", {1800, 1320, 3735, 375}, "", 8.25, false);
-        row("Label6", "Form5", {120, 1920, 1215, 255}, "Adresse 1", 9.75, true);
-        row("Text4", "Form5", {1800, 1920, 3975, 375}, "", 8.25, false);
-        row("Label7", "Form5", {120, 2400, 1215, 255}, "Adresse 2", 9.75, true);
-        row("Text5", "Form5", {1800, 2400, 4095, 375}, "", 8.25, false);
-        row("Label8", "Form5", {120, 3000, 615, 255}, "Ville", 9.75, true);
-        row("Text6", "Form5", {720, 3000, 3015, 375}, "", 8.25, false);
-        row("Label9", "Form5", {3840, 3000, 1455, 255}, "Département", 9.75, true);
-        row("Text7", "Form5", {5280, 3000, 615, 375}, "", 8.25, false);
-        row("Label10", "Form5", {120, 3600, 1215, 255}, "Télephone", 9.75, true);
-        row("Text8", "Form5", {1320, 3600, 1935, 375}, "", 8.25, false);
-        row("Frame1", "Form5", {120, 4200, 6495, 975}, "Seuil pour l'amniocentèse", 8.25, true);
-        row("Label11", "Frame1", {1440, 360, 255, 255}, "1/", 12, false);
-        row("TxtRisqueLim", "Frame1", {1680, 360, 735, 285}, "", 12, false);
-        row("Quitte", "Form5", {120, 5400, 1815, 495}, "Quitter", 9.75, true);
-        row("Annuler", "Form5", {2160, 5400, 2055, 495}, "Effacer", 9.75, true);
-        row("Enregistre", "Form5", {4560, 5400, 2055, 495}, "Enregistrer Quitter", 9.75, true);
-    }
-
-    void controlsAsDesigned() {
-        QFETCH(QString, parent);
-        QFETCH(QRect, twips);
-        QFETCH(QString, caption);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
+    // Where the controls stand and that their captions fit is the layout
+    // test's; here the words a practitioner reads.
+    void captionsAsWritten() {
         openWindow();
-        const QWidget* control = find<QWidget>(QTest::currentDataTag());
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(),
-                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        if (auto* label = qobject_cast<const QLabel*>(control)) QCOMPARE(label->text(), caption);
-        if (auto* button = qobject_cast<const QPushButton*>(control)) {
-            QCOMPARE(button->text(), caption);
+        const std::array<std::pair<const char*, const char*>, 15> captions{{
+            {"Label1", "Civilité"},
+            {"Label3", "NOM"},
+            {"Label2", "Prénom"},
+            {"Label4", "Spécialité"},
+            {"Label5", "Etablissement"},
+            {"Label6", "Adresse 1"},
+            {"Label7", "Adresse 2"},
+            {"Label8", "Ville"},
+            {"Label9", "Département"},
+            {"Label10", "Télephone"},
+            {"Label11", "1/"},
+            {"Frame1", "Seuil pour l'amniocentèse"},
+            {"Quitte", "Quitter"},
+            {"Annuler", "Effacer"},
+            {"Enregistre", "Enregistrer Quitter"},
+        }};
+        for (const auto& [name, caption] : captions) {
+            const QWidget* control = find<QWidget>(name);
+            QString shown;
+            if (const auto* label = qobject_cast<const QLabel*>(control)) shown = label->text();
+            if (const auto* button = qobject_cast<const QPushButton*>(control))
+                shown = button->text();
+            if (const auto* frame = qobject_cast<const QGroupBox*>(control)) shown = frame->title();
+            QCOMPARE(shown, QString::fromUtf8(caption));
         }
-        if (auto* frame = qobject_cast<const QGroupBox*>(control))
-            QCOMPARE(frame->title(), caption);
     }
 
     void windowAsDesigned() {

@@ -180,23 +180,15 @@ private slots:
                      {"Label3", QStringLiteral("Vous pouvez le lui souhaiter à l'adresse :"), 12,
                       false, false},
                      {"Label4", QStringLiteral("zandrel@example.org"), 12, true, false}});
-        // Each text fits its label on one line.
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
-            const auto* label = greeting->findChild<QLabel*>(QString::fromLatin1(name));
-            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
-                     name);
-        }
         const auto* ok = greeting->findChild<QPushButton*>(QStringLiteral("Command1"));
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
-        const std::initializer_list<std::pair<const char*, QPoint>> corners{{"Image2", {24, 8}},
-                                                                            {"Image3", {360, 8}},
-                                                                            {"Image4", {16, 232}},
-                                                                            {"Image1", {376, 232}}};
-        for (const auto& [name, corner] : corners) {
+        // Where the texts and pictures stand and that the texts fit is the
+        // layout test's; here that the four pictures are drawn.
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) {
             const auto* picture = greeting->findChild<QSvgWidget*>(QString::fromLatin1(name));
             QVERIFY2(picture != nullptr && picture->renderer()->isValid(), name);
-            QCOMPARE(picture->geometry(), QRect(corner, QSize(103, 98)));
+            QVERIFY2(picture->isVisible(), name);
         }
     }
 
