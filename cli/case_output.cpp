@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "model/short_copy.h"
+
 namespace orvane::cli {
 
 namespace {
@@ -136,7 +138,7 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
             separators[i - 1] = next;
             *next++ = kPlaceholder;
         }
-        next = std::copy(cells[i].begin(), cells[i].end(), next);
+        next = copyShort(next, cells[i]);
     }
     *next = '\n';
     if (!anyQuotedByte(std::string_view(first, length - 1))) {

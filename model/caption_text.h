@@ -7,6 +7,7 @@
 
 #include "model/locale.h"
 #include "model/numbers.h"
+#include "model/short_copy.h"
 
 namespace orvane {
 
@@ -22,8 +23,8 @@ public:
 
     CaptionText& append(std::string_view piece) {
         if (spilled_.empty() && piece.size() <= kCapacity - size_) {
-            piece.copy(chars_.data() + size_, piece.size());
-            size_ += piece.size();
+            size_ =
+                static_cast<std::size_t>(copyShort(chars_.data() + size_, piece) - chars_.data());
         } else {
             spill(piece);
         }

@@ -18,6 +18,7 @@
 #include "model/caption_text.h"
 #include "model/dates.h"
 #include "model/numbers.h"
+#include "model/short_copy.h"
 
 namespace orvane {
 namespace {
@@ -236,6 +237,22 @@ TEST(CaptionText, KeepsALongCaptionWhole) {
     }
     EXPECT_EQ(caption.view(), expected);
     EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+}
+
+// The short copy takes its words from both ends of a piece: every length
+// around the word sizes must come out whole, with nothing written before or
+// after it.
+TEST(ShortCopy, CopiesEveryLengthExactlyInPlace) {
+    const std::string_view source = "0123456789abcdefghijklmnopqrstuvwxyzABCDE";
+    for (std::size_t size = 0; size <= source.size(); ++size) {
+        std::string buffer(source.size() + 2, '#');
+        char* const end = copyShort(buffer.data() + 1, source.substr(0, size));
+        EXPECT_EQ(end, buffer.data() + 1 + size);
+        const std::string_view copied(buffer);
+        EXPECT_EQ(copied.substr(1, size), source.substr(0, size));
+        EXPECT_EQ(copied.front(), '#') << size;
+        EXPECT_EQ(copied.find_first_not_of('#', 1 + size), std::string_view::npos) << size;
+    }
 }
 
 struct RoundCase {
