@@ -80,6 +80,18 @@ TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
     EXPECT_EQ(LeadingNumber("abc"), 0.0);
     EXPECT_EQ(LeadingNumber(""), 0.0);
     EXPECT_EQ(LeadingNumber("1e999"), 0.0);
+    // Around the short reading of the common lengths: an exponent after a
+    // fraction, a bare or doubled full stop, more digits than it reads.
+    EXPECT_EQ(LeadingNumber("60.5E1"), 605.0);
+    EXPECT_EQ(LeadingNumber("60.5e+"), 60.5);
+    EXPECT_EQ(LeadingNumber("5."), 5.0);
+    EXPECT_EQ(LeadingNumber(".5"), 0.5);
+    EXPECT_EQ(LeadingNumber("."), 0.0);
+    EXPECT_EQ(LeadingNumber("+"), 0.0);
+    EXPECT_EQ(LeadingNumber("6.0.5"), 6.0);
+    EXPECT_EQ(LeadingNumber("1234567890123456.5"), 1234567890123456.5);
+    EXPECT_EQ(LeadingNumber("0.00000000000000000000001"), 1e-23);
+    EXPECT_TRUE(std::signbit(LeadingNumber("-0 mm")));
 }
 
 struct NumberTextCase {
