@@ -116,12 +116,10 @@ void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
     field.assignText(text(box), locale_, boxNumber(box));
 }
 
-std::optional<double> CalculatorForm::boxNumber(TextBoxId box) const {
+std::optional<double> CalculatorForm::readBox(TextBoxId box) const {
     BoxReading& reading = boxReadings_[index(box)];
-    if (!reading.read) {
-        reading.number = LocaleNumber(text(box), locale_);
-        reading.read = true;
-    }
+    reading.number = LocaleNumber(text(box), locale_);
+    reading.read = true;
     return reading.number;
 }
 

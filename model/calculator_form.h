@@ -123,8 +123,14 @@ private:
     void changeText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
     // The number a box holds (LocaleNumber of its text), read once per text:
-    // one calculation reads the same boxes several times.
-    std::optional<double> boxNumber(TextBoxId box) const;
+    // one calculation reads the same boxes several times, hence the inline
+    // look-up of the reading already made.
+    std::optional<double> boxNumber(TextBoxId box) const {
+        const BoxReading& reading = boxReadings_[index(box)];
+        return reading.read ? reading.number : readBox(box);
+    }
+    // Reads a box's text and keeps the reading.
+    std::optional<double> readBox(TextBoxId box) const;
     // Stores a box's text in a field of the case, with its reading.
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
