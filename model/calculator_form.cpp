@@ -196,10 +196,8 @@ void CalculatorForm::changeCaption(LabelId id, std::string_view caption) {
     onCaptionChanged(id);
 }
 
-void CalculatorForm::setFrameCaption(FrameId id, std::string_view caption) {
-    std::string& current = frames_[index(id)].caption;
-    if (current == caption) return;
-    current.assign(caption);
+void CalculatorForm::changeFrameCaption(FrameId id, std::string_view caption) {
+    frames_[index(id)].caption.assign(caption);
     changedFrameCaptions_ |= 1u << index(id);
 }
 

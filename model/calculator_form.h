@@ -114,7 +114,11 @@ private:
         if (labels_[index(id)].caption != caption) changeCaption(id, caption);
     }
     void changeCaption(LabelId id, std::string_view caption);
-    void setFrameCaption(FrameId id, std::string_view caption);
+    // The same for a frame; a reset empties captions mostly empty already.
+    void setFrameCaption(FrameId id, std::string_view caption) {
+        if (frames_[index(id)].caption != caption) changeFrameCaption(id, caption);
+    }
+    void changeFrameCaption(FrameId id, std::string_view caption);
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
