@@ -51,12 +51,15 @@ public:
     // Holds a copy of `text`, in the storage of the text already held if
     // any: the same as assigning a new text field, without the temporaries.
     void assignText(std::string_view text) {
+        readSeparator_ = kNotRead;
         if (std::string* held = std::get_if<std::string>(&value_)) {
             held->assign(text);
         } else {
-            value_.emplace<std::string>(text);
+            // An empty text first, which cannot throw, then the copy: a text
+            // whose building may throw is built aside by the variant and
+            // moved in, two copies instead of one.
+            value_.emplace<std::string>().assign(text);
         }
-        readSeparator_ = kNotRead;
     }
     // The same, for a text whose reading is known: `reading` must be
     // LocaleNumber(text, locale), as a box's cached reading is.
