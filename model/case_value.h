@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ public:
     CaseValue() = default;
     CaseValue(double number) : value_(number) {}              // NOLINT: a field is assigned numbers
     CaseValue(std::string text) : value_(std::move(text)) {}  // NOLINT: and texts
+
+    // A number assigned in place: the same as assigning a new number field,
+    // without the temporary field moved in. A case assigns about thirty.
+    // Only for a double itself, so that `field = {}` still empties a field.
+    template <std::same_as<double> Number>
+    CaseValue& operator=(Number number) {
+        value_ = number;
+        readSeparator_ = kNotRead;
+        return *this;
+    }
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }

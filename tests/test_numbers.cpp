@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/caption_text.h"
+#include "model/case_value.h"
 #include "model/dates.h"
 #include "model/numbers.h"
 #include "model/short_copy.h"
@@ -249,6 +250,25 @@ TEST(CaptionText, KeepsALongCaptionWhole) {
     }
     EXPECT_EQ(caption.view(), expected);
     EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+}
+
+// A field is assigned in place, text or number: what it held before, and
+// what was read from it, must never show through the new value.
+TEST(CaseValue, AssignedInPlaceHoldsOnlyTheNewValue) {
+    CaseValue field;
+    field.assignText("12,5");
+    EXPECT_EQ(field.value(kFrench), 12.5);
+    field = 3.0;
+    EXPECT_TRUE(field.isNumber());
+    EXPECT_EQ(field.value(kFrench), 3.0);
+    field.assignText("abc");
+    EXPECT_EQ(field.text(), "abc");
+    EXPECT_FALSE(field.value(kFrench).has_value());
+    field.assignText("7");
+    EXPECT_EQ(field.value(kFrench), 7.0);
+    field = {};
+    EXPECT_TRUE(field.isEmpty());
+    EXPECT_FALSE(field.value(kFrench).has_value());
 }
 
 // The short copy takes its words from both ends of a piece: every length
