@@ -250,6 +250,17 @@ TEST(CaptionText, KeepsALongCaptionWhole) {
     }
     EXPECT_EQ(caption.view(), expected);
     EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+
+    // A copy holds the same caption, short or spilled, and so does an assignment.
+    const CaptionText copied = caption;
+    EXPECT_EQ(copied.view(), expected);
+    CaptionText assigned("12,2 SA");
+    const CaptionText shortCopy = assigned;
+    assigned = copied;
+    EXPECT_EQ(assigned.view(), expected);
+    EXPECT_EQ(shortCopy.view(), "12,2 SA");
+    assigned = shortCopy;
+    EXPECT_EQ(assigned.view(), "12,2 SA");
 }
 
 // A field is assigned in place, text or number: what it held before, and
