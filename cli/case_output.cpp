@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "model/short_copy.h"
+
 namespace orvane::cli {
 
 namespace {
@@ -45,23 +47,30 @@ void appendCell(std::string& out, std::string_view cell) {
 // that makes no cell quoted.
 constexpr char kPlaceholder = ' ';
 
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
 // Whether any byte of `word` is `byte`: non-zero exactly then. The test
 // for a zero byte, on the word with `byte` cancelled.
 constexpr std::uint64_t hasByte(std::uint64_t word, char byte) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     const std::uint64_t cancelled = word ^ (kOnes * static_cast<unsigned char>(byte));
     return (cancelled - kOnes) & ~cancelled & kHighBits;
 }
 
-// Whether `bytes` hold one that would make a cell quoted, eight bytes at a
-// time: a row is about ninety bytes, and byte by byte the test would cost
-// more than writing the row.
-bool anyQuotedByte(std::string_view bytes) {
+// Whether any byte of `word` is below `limit`, at most 128: non-zero exactly then.
+constexpr std::uint64_t hasByteBelow(std::uint64_t word, unsigned char limit) {
+    return (word - kOnes * limit) & ~word & kHighBits;
+}
+
+// Whether `bytes` may hold one that would make a cell quoted, eight bytes
+// at a time: a row is about ninety bytes, and byte by byte the test would
+// cost more than writing the row. The line breaks are tested with every
+// other control byte, in one test instead of two: no caption holds any,
+// and a row that did would only go on to the exact test, cell by cell.
+bool mayNeedQuotes(std::string_view bytes) {
     std::uint64_t found = 0;
     const auto test = [&found](std::uint64_t word) {
-        found |= hasByte(word, kSeparator) | hasByte(word, '"') | hasByte(word, '\r') |
-                 hasByte(word, '\n');
+        found |= hasByte(word, kSeparator) | hasByte(word, '"') | hasByteBelow(word, ' ');
     };
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
@@ -136,10 +145,10 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
             separators[i - 1] = next;
             *next++ = kPlaceholder;
         }
-        next = std::copy(cells[i].begin(), cells[i].end(), next);
+        next = copyShort(next, cells[i]);
     }
     *next = '\n';
-    if (!anyQuotedByte(std::string_view(first, length - 1))) {
+    if (!mayNeedQuotes(std::string_view(first, length - 1))) {
         for (char* separator : separators) *separator = kSeparator;
         return;
     }

@@ -26,14 +26,20 @@ CaptionText CalculatorForm::riskCaption(const CaseValue& n) const {
     // Every guard of the calculation keeps N finite; should one ever fail,
     // the risk reads as not computed rather than as "1/0" or "1/inf".
     const std::optional<double> value = number(n, locale_);
-    if (!value || !std::isfinite(*value)) return {};
-    return CaptionText(texts::kRiskPrefix).appendNumber(RoundHalfEven(*value, 0), locale_);
+    CaptionText caption;
+    if (!value || !std::isfinite(*value)) return caption;
+    // Composed in the caption returned: chained calls would return a
+    // reference, and the whole caption would be copied out.
+    caption.append(texts::kRiskPrefix).appendNumber(RoundHalfEven(*value, 0), locale_);
+    return caption;
 }
 
 CaptionText CalculatorForm::riskCaption(const NumberChars& figure) {
     // Only a value that is not finite has no figure.
-    if (figure.view().empty()) return {};
-    return CaptionText(texts::kRiskPrefix).append(figure.view());
+    CaptionText caption;
+    if (figure.view().empty()) return caption;
+    caption.append(texts::kRiskPrefix).append(figure.view());
+    return caption;
 }
 
 CaptionText CalculatorForm::gestationalAgeFrameCaption() const {

@@ -116,12 +116,10 @@ void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
     field.assignText(text(box), locale_, boxNumber(box));
 }
 
-std::optional<double> CalculatorForm::boxNumber(TextBoxId box) const {
+std::optional<double> CalculatorForm::readBox(TextBoxId box) const {
     BoxReading& reading = boxReadings_[index(box)];
-    if (!reading.read) {
-        reading.number = LocaleNumber(text(box), locale_);
-        reading.read = true;
-    }
+    reading.number = LocaleNumber(text(box), locale_);
+    reading.read = true;
     return reading.number;
 }
 
@@ -198,10 +196,8 @@ void CalculatorForm::changeCaption(LabelId id, std::string_view caption) {
     onCaptionChanged(id);
 }
 
-void CalculatorForm::setFrameCaption(FrameId id, std::string_view caption) {
-    std::string& current = frames_[index(id)].caption;
-    if (current == caption) return;
-    current.assign(caption);
+void CalculatorForm::changeFrameCaption(FrameId id, std::string_view caption) {
+    frames_[index(id)].caption.assign(caption);
     changedFrameCaptions_ |= 1u << index(id);
 }
 

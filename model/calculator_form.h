@@ -114,7 +114,11 @@ private:
         if (labels_[index(id)].caption != caption) changeCaption(id, caption);
     }
     void changeCaption(LabelId id, std::string_view caption);
-    void setFrameCaption(FrameId id, std::string_view caption);
+    // The same for a frame; a reset empties captions mostly empty already.
+    void setFrameCaption(FrameId id, std::string_view caption) {
+        if (frames_[index(id)].caption != caption) changeFrameCaption(id, caption);
+    }
+    void changeFrameCaption(FrameId id, std::string_view caption);
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
@@ -123,8 +127,14 @@ private:
     void changeText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
     // The number a box holds (LocaleNumber of its text), read once per text:
-    // one calculation reads the same boxes several times.
-    std::optional<double> boxNumber(TextBoxId box) const;
+    // one calculation reads the same boxes several times, hence the inline
+    // look-up of the reading already made.
+    std::optional<double> boxNumber(TextBoxId box) const {
+        const BoxReading& reading = boxReadings_[index(box)];
+        return reading.read ? reading.number : readBox(box);
+    }
+    // Reads a box's text and keeps the reading.
+    std::optional<double> readBox(TextBoxId box) const;
     // Stores a box's text in a field of the case, with its reading.
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.

@@ -7,6 +7,7 @@
 
 #include "model/locale.h"
 #include "model/numbers.h"
+#include "model/short_copy.h"
 
 namespace orvane {
 
@@ -20,10 +21,25 @@ public:
     CaptionText() = default;
     explicit CaptionText(std::string_view piece) { append(piece); }
 
+    // Only the first size_ characters are ever written or read: the rest is
+    // not zeroed for each caption, and a copy takes only those.
+    CaptionText(const CaptionText& other) : size_(other.size_), spilled_(other.spilled_) {
+        copyShort(chars_.data(), std::string_view(other.chars_.data(), other.size_));
+    }
+    CaptionText& operator=(const CaptionText& other) {
+        if (this != &other) {
+            copyShort(chars_.data(), std::string_view(other.chars_.data(), other.size_));
+            size_ = other.size_;
+            spilled_ = other.spilled_;
+        }
+        return *this;
+    }
+    ~CaptionText() = default;
+
     CaptionText& append(std::string_view piece) {
         if (spilled_.empty() && piece.size() <= kCapacity - size_) {
-            piece.copy(chars_.data() + size_, piece.size());
-            size_ += piece.size();
+            size_ =
+                static_cast<std::size_t>(copyShort(chars_.data() + size_, piece) - chars_.data());
         } else {
             spill(piece);
         }
@@ -50,7 +66,7 @@ private:
     // Goes on in spilled_ with `piece`, which does not fit.
     void spill(std::string_view piece);
 
-    std::array<char, kCapacity> chars_{};
+    std::array<char, kCapacity> chars_;  // the first size_ are the caption
     std::size_t size_ = 0;
     std::string spilled_;  // the whole caption once it outgrew chars_
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ public:
     CaseValue() = default;
     CaseValue(double number) : value_(number) {}              // NOLINT: a field is assigned numbers
     CaseValue(std::string text) : value_(std::move(text)) {}  // NOLINT: and texts
+
+    // A number assigned in place: the same as assigning a new number field,
+    // without the temporary field moved in. A case assigns about thirty.
+    // Only for a double itself, so that `field = {}` still empties a field.
+    template <std::same_as<double> Number>
+    CaseValue& operator=(Number number) {
+        value_ = number;
+        readSeparator_ = kNotRead;
+        return *this;
+    }
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }
@@ -51,12 +62,15 @@ public:
     // Holds a copy of `text`, in the storage of the text already held if
     // any: the same as assigning a new text field, without the temporaries.
     void assignText(std::string_view text) {
+        readSeparator_ = kNotRead;
         if (std::string* held = std::get_if<std::string>(&value_)) {
             held->assign(text);
         } else {
-            value_.emplace<std::string>(text);
+            // An empty text first, which cannot throw, then the copy: a text
+            // whose building may throw is built aside by the variant and
+            // moved in, two copies instead of one.
+            value_.emplace<std::string>().assign(text);
         }
-        readSeparator_ = kNotRead;
     }
     // The same, for a text whose reading is known: `reading` must be
     // LocaleNumber(text, locale), as a box's cached reading is.

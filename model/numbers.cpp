@@ -183,13 +183,19 @@ char* writeInFull(char* out, double value, char separator) {
     return writeInFull(out, value, separator);
 }
 
-// The plain form that almost every typed number and caption has: blanks,
-// a sign, at most 15 significant digits with at most one separator among
-// them, blanks; no exponent. Read in one pass, with exactly the arithmetic
-// of convertSimple, so the value is the same. `plain` is false for any
-// other text, which the general reading then decides.
-double readPlain(std::string_view text, char separator, bool& plain) {
-    plain = false;
+// The plain number that starts `text` after its blanks: a sign, then at
+// most 15 significant digits with at most one separator among them, and no
+// exponent. Read in one pass, with exactly the arithmetic of convertSimple,
+// so the value is the same. `end` is where the reading stopped; `plain` is
+// false when what starts the text has another form (no digit, more digits,
+// more than 22 decimals), which the general reading then decides.
+struct PlainNumber {
+    double value = 0.0;
+    const char* end = nullptr;
+    bool plain = false;
+};
+
+inline PlainNumber scanPlain(std::string_view text, char separator) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && texts::isBlank(*p)) ++p;
@@ -214,14 +220,23 @@ double readPlain(std::string_view text, char separator, bool& plain) {
         fraction = readDigits();
         anyDigit = anyDigit || fraction > 0;
     }
-    while (p != end && texts::isBlank(*p)) ++p;
     // Beyond 22 decimals the power of ten is no longer exact.
-    if (p != end || !anyDigit || count > 15 || fraction > 22) return 0.0;
-    plain = true;
+    if (!anyDigit || count > 15 || fraction > 22) return {0.0, p, false};
     const double whole = static_cast<double>(digits);
     const double value =
         fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
-    return negative ? -value : value;
+    return {negative ? -value : value, p, true};
+}
+
+// The plain form that almost every typed number and caption has: a plain
+// number, then only blanks. `plain` is false for any other text.
+double readPlain(std::string_view text, char separator, bool& plain) {
+    const PlainNumber number = scanPlain(text, separator);
+    const char* p = number.end;
+    const char* const end = text.data() + text.size();
+    while (p != end && texts::isBlank(*p)) ++p;
+    plain = number.plain && p == end;
+    return plain ? number.value : 0.0;
 }
 
 }  // namespace
@@ -245,6 +260,13 @@ bool isNumeric(std::string_view text, const Locale& locale) {
 }
 
 double LeadingNumber(std::string_view text) {
+    // Most lengths are a few digits: read as a plain number with a full stop,
+    // unless an exponent may follow, which the general reading decides.
+    const PlainNumber number = scanPlain(text, '.');
+    const char* const textEnd = text.data() + text.size();
+    if (number.plain && (number.end == textEnd || (*number.end != 'e' && *number.end != 'E'))) {
+        return number.value;
+    }
     std::size_t begin = 0;
     while (begin < text.size() && texts::isBlank(text[begin])) ++begin;
     const std::size_t end = scanNumber(text, begin, '.');

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "model/caption_text.h"
+#include "model/case_value.h"
 #include "model/dates.h"
 #include "model/numbers.h"
+#include "model/short_copy.h"
 
 namespace orvane {
 namespace {
@@ -79,6 +81,18 @@ TEST(LeadingNumber, ReadsTheLeadingNumberWithAFullStop) {
     EXPECT_EQ(LeadingNumber("abc"), 0.0);
     EXPECT_EQ(LeadingNumber(""), 0.0);
     EXPECT_EQ(LeadingNumber("1e999"), 0.0);
+    // Around the short reading of the common lengths: an exponent after a
+    // fraction, a bare or doubled full stop, more digits than it reads.
+    EXPECT_EQ(LeadingNumber("60.5E1"), 605.0);
+    EXPECT_EQ(LeadingNumber("60.5e+"), 60.5);
+    EXPECT_EQ(LeadingNumber("5."), 5.0);
+    EXPECT_EQ(LeadingNumber(".5"), 0.5);
+    EXPECT_EQ(LeadingNumber("."), 0.0);
+    EXPECT_EQ(LeadingNumber("+"), 0.0);
+    EXPECT_EQ(LeadingNumber("6.0.5"), 6.0);
+    EXPECT_EQ(LeadingNumber("1234567890123456.5"), 1234567890123456.5);
+    EXPECT_EQ(LeadingNumber("0.00000000000000000000001"), 1e-23);
+    EXPECT_TRUE(std::signbit(LeadingNumber("-0 mm")));
 }
 
 struct NumberTextCase {
@@ -236,6 +250,52 @@ TEST(CaptionText, KeepsALongCaptionWhole) {
     }
     EXPECT_EQ(caption.view(), expected);
     EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+
+    // A copy holds the same caption, short or spilled, and so does an assignment.
+    const CaptionText copied = caption;
+    EXPECT_EQ(copied.view(), expected);
+    CaptionText assigned("12,2 SA");
+    const CaptionText shortCopy = assigned;
+    assigned = copied;
+    EXPECT_EQ(assigned.view(), expected);
+    EXPECT_EQ(shortCopy.view(), "12,2 SA");
+    assigned = shortCopy;
+    EXPECT_EQ(assigned.view(), "12,2 SA");
+}
+
+// A field is assigned in place, text or number: what it held before, and
+// what was read from it, must never show through the new value.
+TEST(CaseValue, AssignedInPlaceHoldsOnlyTheNewValue) {
+    CaseValue field;
+    field.assignText("12,5");
+    EXPECT_EQ(field.value(kFrench), 12.5);
+    field = 3.0;
+    EXPECT_TRUE(field.isNumber());
+    EXPECT_EQ(field.value(kFrench), 3.0);
+    field.assignText("abc");
+    EXPECT_EQ(field.text(), "abc");
+    EXPECT_FALSE(field.value(kFrench).has_value());
+    field.assignText("7");
+    EXPECT_EQ(field.value(kFrench), 7.0);
+    field = {};
+    EXPECT_TRUE(field.isEmpty());
+    EXPECT_FALSE(field.value(kFrench).has_value());
+}
+
+// The short copy takes its words from both ends of a piece: every length
+// around the word sizes must come out whole, with nothing written before or
+// after it.
+TEST(ShortCopy, CopiesEveryLengthExactlyInPlace) {
+    const std::string_view source = "0123456789abcdefghijklmnopqrstuvwxyzABCDE";
+    for (std::size_t size = 0; size <= source.size(); ++size) {
+        std::string buffer(source.size() + 2, '#');
+        char* const end = copyShort(buffer.data() + 1, source.substr(0, size));
+        EXPECT_EQ(end, buffer.data() + 1 + size);
+        const std::string_view copied(buffer);
+        EXPECT_EQ(copied.substr(1, size), source.substr(0, size));
+        EXPECT_EQ(copied.front(), '#') << size;
+        EXPECT_EQ(copied.find_first_not_of('#', 1 + size), std::string_view::npos) << size;
+    }
 }
 
 struct RoundCase {
