@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "texts/id_table.h"
-
 namespace orvane::texts {
 
 namespace {

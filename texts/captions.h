@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "texts/id_table.h"
+
 namespace orvane::texts {
 
 // The controls of the calculator window that receive a caption when it
@@ -46,11 +48,7 @@ enum class CalculatorCaption {
 inline constexpr int kCalculatorCaptionCount = static_cast<int>(CalculatorCaption::QuitButton) + 1;
 
 // A caption assigned to a control of the calculator window when it loads.
-struct ControlCaption {
-    CalculatorCaption id;
-    std::string_view control;  // the control's classic name, also its Qt object name
-    std::string_view caption;  // "&" marks the access key
-};
+using ControlCaption = CaptionEntry<CalculatorCaption>;
 
 inline constexpr std::string_view kApplicationTitle = "Orvane";
 inline constexpr std::string_view kCalculatorTitle = "Risque de trisomie 21";

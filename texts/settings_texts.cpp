@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "texts/id_table.h"
 #include "texts/quoted.h"
 
 namespace orvane::texts {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "texts/id_table.h"
+
 namespace orvane::texts {
 
 inline constexpr std::string_view kSettingsTitle = "En tête et seuil pour l'amniocentèse";
@@ -31,11 +33,7 @@ enum class SettingsCaption {
 };
 inline constexpr int kSettingsCaptionCount = static_cast<int>(SettingsCaption::SaveButton) + 1;
 
-struct SettingsControlCaption {
-    SettingsCaption id;
-    std::string_view control;  // the control's classic name, also its Qt object name
-    std::string_view caption;
-};
+using SettingsControlCaption = CaptionEntry<SettingsCaption>;
 
 // Every caption of the settings window, in the order of SettingsCaption.
 std::span<const SettingsControlCaption> settingsCaptions();
