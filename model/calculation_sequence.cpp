@@ -16,8 +16,15 @@ namespace orvane {
 
 namespace {
 
-std::optional<double> number(const CaseValue& field, const Locale& locale) {
-    return field.value(locale);
+// A field's number where the record holds it, null for none: read at once,
+// before the field changes.
+const double* number(const CaseValue& field, const Locale& locale) {
+    return field.numberIn(locale);
+}
+
+double numberOrZero(const CaseValue& field, const Locale& locale) {
+    const double* const value = field.numberIn(locale);
+    return value ? *value : 0.0;
 }
 
 }  // namespace
@@ -25,7 +32,7 @@ std::optional<double> number(const CaseValue& field, const Locale& locale) {
 CaptionText CalculatorForm::riskCaption(const CaseValue& n) const {
     // Every guard of the calculation keeps N finite; should one ever fail,
     // the risk reads as not computed rather than as "1/0" or "1/inf".
-    const std::optional<double> value = number(n, locale_);
+    const double* const value = number(n, locale_);
     CaptionText caption;
     if (!value || !std::isfinite(*value)) return caption;
     // Composed in the caption returned: chained calls would return a
@@ -49,9 +56,9 @@ CaptionText CalculatorForm::gestationalAgeFrameCaption() const {
     return caption;
 }
 
-std::optional<double> CalculatorForm::serumInput() const {
-    const std::optional<double> s = boxNumber(TextBoxId::TxtRiskSero);
-    if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return std::nullopt;
+const double* CalculatorForm::serumInput() const {
+    const double* const s = boxNumber(TextBoxId::TxtRiskSero);
+    if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return nullptr;
     return s;
 }
 
@@ -67,7 +74,7 @@ void CalculatorForm::CmdCalcule_Click() {
 
 bool CalculatorForm::ageGuard() {
     // A negative age is no age: it would read as a very low risk. "-0" is 0.
-    const std::optional<double> age = boxNumber(TextBoxId::TxtAgeMat);
+    const double* const age = boxNumber(TextBoxId::TxtAgeMat);
     if (!age || *age < 0) {
         showMessage(Message::MSG_AGE_ABSENT);
         return false;
@@ -86,7 +93,7 @@ void CalculatorForm::ageRisk() {
     setPictureVisible(PictureId::ImgAge, false);
     setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT).view());
 
-    const std::optional<double> ga = number(case_.AgeGesta, locale_);
+    const double* const ga = number(case_.AgeGesta, locale_);
     if (ga && *ga < limits::kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
@@ -100,14 +107,14 @@ void CalculatorForm::ageRisk() {
 }
 
 void CalculatorForm::serumRisk() {
-    const std::optional<double> s = serumInput();
+    const double* const s = serumInput();
     if (!s) return;
     if (historyChecked()) {
         case_.RiskSero = formulas::serumRiskWithHistory(*s);
     } else {
         storeBoxText(case_.RiskSero, TextBoxId::TxtRiskSero);
     }
-    case_.RiskSeroT = formulas::kSerumToTerm * number(case_.RiskSero, locale_).value_or(0.0);
+    case_.RiskSeroT = formulas::kSerumToTerm * numberOrZero(case_.RiskSero, locale_);
     setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgSero, false);
     setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero).view());
@@ -115,26 +122,26 @@ void CalculatorForm::serumRisk() {
     setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT).view());
 }
 
-std::optional<double> CalculatorForm::nuchalLcc() const {
-    const std::optional<double> lcc = boxNumber(TextBoxId::TxtLCC);
+const double* CalculatorForm::nuchalLcc() const {
+    const double* const lcc = boxNumber(TextBoxId::TxtLCC);
     if (!lcc || !(*lcc > limits::kLccLowerExclusive && *lcc < limits::kLccUpperExclusive))
-        return std::nullopt;
+        return nullptr;
     // The risk at the gestational age needs one: a length in range whose
     // text could not be dated (its leading number is beyond what the
     // dating counts) is refused like a length out of range, never computed
     // with no age.
-    if (!number(case_.AgeGesta, locale_)) return std::nullopt;
+    if (!number(case_.AgeGesta, locale_)) return nullptr;
     return lcc;
 }
 
 bool CalculatorForm::nuchalInputAcceptable() const {
     // A translucency is a thickness: a negative one is no correct measurement.
-    const std::optional<double> nc = boxNumber(TextBoxId::TxtNC);
+    const double* const nc = boxNumber(TextBoxId::TxtNC);
     if (!nc || *nc < 0) return false;
     // Far beyond any measurement (about 145,000 times the median) the
     // likelihood ratio overflows; such a value is refused like any other
     // incorrect measurement rather than shown as an infinite ratio.
-    if (const std::optional<double> lcc = nuchalLcc()) {
+    if (const double* const lcc = nuchalLcc()) {
         const double mom = formulas::multipleOfMedian(*nc, memo_.medianNt(*lcc));
         if (!std::isfinite(memo_.likelihoodRatio(mom))) return false;
     }
@@ -151,7 +158,7 @@ void CalculatorForm::nuchalRisk() {
     }
     ODDS_AGETERME();
 
-    const std::optional<double> lcc = nuchalLcc();
+    const double* const lcc = nuchalLcc();
     if (!lcc) {
         setCaption(LabelId::LblMedCn, {});
         setCaption(LabelId::LblMultMed, {});
@@ -165,7 +172,7 @@ void CalculatorForm::nuchalRisk() {
                                       .append(texts::kMillimetreSuffix)
                                       .view());
 
-    const double nc = number(case_.NC, locale_).value_or(0.0);
+    const double nc = numberOrZero(case_.NC, locale_);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
     setFrameVisible(FrameId::NuchalDetails, true);
     setPictureVisible(PictureId::ImgCN, false);
@@ -197,10 +204,11 @@ void CalculatorForm::integratedRisk() {
     // one; with none stored for this patient there is nothing to integrate.
     // The MoM label is only ever written from the stored MoM, but the ratio
     // is computed from the field, so the field itself is what must be there.
-    const std::optional<double> serum = number(case_.RiskSero, locale_);
+    const double* const serum = number(case_.RiskSero, locale_);
     if (!serum || !number(case_.MultMed, locale_)) return;
+    const double serumN = *serum;  // before the record changes
     RAP_VRAIS();
-    case_.RiskInt = formulas::integratedRisk(*serum, case_.RapVrai.number());
+    case_.RiskInt = formulas::integratedRisk(serumN, case_.RapVrai.number());
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
     setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgInt, false);
@@ -210,7 +218,7 @@ void CalculatorForm::integratedRisk() {
 }
 
 void CalculatorForm::ODDS_AGETERME() {
-    const double age = number(case_.AgeMat, locale_).value_or(0.0);
+    const double age = numberOrZero(case_.AgeMat, locale_);
     const formulas::AgeTermRisk risk = memo_.ageTermRisk(age, historyChecked());
     case_.RiskAgeTermP = risk.termProbability;
     case_.RiskAgeT = risk.riskAtTerm;
@@ -218,11 +226,11 @@ void CalculatorForm::ODDS_AGETERME() {
 }
 
 void CalculatorForm::RISK_RELATIF() {
-    case_.RisqRelatif = memo_.relativeRisk(number(case_.AgeGesta, locale_).value_or(0.0));
+    case_.RisqRelatif = memo_.relativeRisk(numberOrZero(case_.AgeGesta, locale_));
 }
 
 void CalculatorForm::RAP_VRAIS() {
-    case_.RapVrai = memo_.likelihoodRatio(number(case_.MultMed, locale_).value_or(0.0));
+    case_.RapVrai = memo_.likelihoodRatio(numberOrZero(case_.MultMed, locale_));
 }
 
 }  // namespace orvane

@@ -116,11 +116,10 @@ void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
     field.assignText(text(box), locale_, boxNumber(box));
 }
 
-std::optional<double> CalculatorForm::readBox(TextBoxId box) const {
+void CalculatorForm::readBox(TextBoxId box) const {
     BoxReading& reading = boxReadings_[index(box)];
     reading.number = LocaleNumber(text(box), locale_);
     reading.read = true;
-    return reading.number;
 }
 
 const std::string& CalculatorForm::todayText() {
@@ -177,8 +176,9 @@ void CalculatorForm::ageFromBirthDate() {
 void CalculatorForm::datingFromLcc() {
     const std::string& lcc = text(TextBoxId::TxtLCC);
     storeBoxText(case_.LCC, TextBoxId::TxtLCC);
-    if (const std::optional<double> age =
-            formulas::gestationalAgeFromLcc(lcc, boxNumber(TextBoxId::TxtLCC))) {
+    const double* const number = boxNumber(TextBoxId::TxtLCC);
+    if (const std::optional<double> age = formulas::gestationalAgeFromLcc(
+            lcc, number ? std::optional<double>(*number) : std::nullopt)) {
         const NumberChars ageText(*age, locale_);
         case_.AgeGestaCalc.assignText(ageText.view());
         case_.AgeGesta.assignText(ageText.view());
@@ -215,7 +215,7 @@ void CalculatorForm::applyColourRule(LabelId id) {
     const CaseValue* field = &(case_.*kResultFields[index(id)]);
     // The stored value is tested, not the rounded caption: a serum typed as
     // 199,5 shows 1/200 in red, one typed as 200,5 shows 1/200 in the normal style.
-    const std::optional<double> n = field->value(locale_);
+    const double* const n = field->numberIn(locale_);
     bool high = n && *n <= limits::kHighRiskLimit;
     // The risk after the scan is flagged only while the age risk at term is shown.
     if (id == LabelId::LblRiskEcho) high = high && frame(FrameId::AgeRiskAtTerm).visible;

@@ -126,15 +126,17 @@ private:
 
     void changeText(TextBoxId box, std::string_view text);
     void onTextChanged(TextBoxId box);
-    // The number a box holds (LocaleNumber of its text), read once per text:
-    // one calculation reads the same boxes several times, hence the inline
-    // look-up of the reading already made.
-    std::optional<double> boxNumber(TextBoxId box) const {
+    // The number a box holds (LocaleNumber of its text), null for none, read
+    // once per text: one calculation reads the same boxes several times,
+    // hence the inline look-up of the reading already made. Valid until the
+    // box's text changes; a pointer for the reason CaseValue::numberIn gives.
+    const double* boxNumber(TextBoxId box) const {
         const BoxReading& reading = boxReadings_[index(box)];
-        return reading.read ? reading.number : readBox(box);
+        if (!reading.read) readBox(box);
+        return reading.number ? &*reading.number : nullptr;
     }
     // Reads a box's text and keeps the reading.
-    std::optional<double> readBox(TextBoxId box) const;
+    void readBox(TextBoxId box) const;
     // Stores a box's text in a field of the case, with its reading.
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
@@ -162,8 +164,10 @@ private:
     // "1/N" from the figure of N already written; no caption without a figure.
     static CaptionText riskCaption(const NumberChars& figure);
     CaptionText gestationalAgeFrameCaption() const;
-    std::optional<double> serumInput() const;
-    std::optional<double> nuchalLcc() const;
+    // The serum risk typed, null when there is none in range.
+    const double* serumInput() const;
+    // The LCC typed, null when it cannot be dated for the translucency.
+    const double* nuchalLcc() const;
     bool nuchalInputAcceptable() const;
 
     void coefficientUpdate();

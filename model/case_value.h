@@ -41,7 +41,18 @@ public:
     // The field's numeric value: a number as stored, a text through
     // LocaleNumber; nothing for an empty field or a text that is no number.
     std::optional<double> value(const Locale& locale) const {
-        if (const double* number = std::get_if<double>(&value_)) return *number;
+        const double* number = numberIn(locale);
+        return number ? std::optional<double>(*number) : std::nullopt;
+    }
+
+    // The same value where it is held, null for none: valid until the field
+    // changes. The calculation reads its fields this way. An optional<double>
+    // built in memory from its two parts, stored apart, and then copied
+    // whole makes the processor wait for the stores before it can load the
+    // copy; the calculation reads a few tens of values per case, and that
+    // wait cost more than the rest of their reading.
+    const double* numberIn(const Locale& locale) const {
+        if (const double* number = std::get_if<double>(&value_)) return number;
         if (const std::string* text = std::get_if<std::string>(&value_)) {
             // One calculation reads the same text field many times; its
             // reading under a separator never changes while the text stays.
@@ -49,9 +60,9 @@ public:
                 read_ = LocaleNumber(*text, locale);
                 readSeparator_ = locale.decimalSeparator;
             }
-            return read_;
+            return read_ ? &*read_ : nullptr;
         }
-        return std::nullopt;
+        return nullptr;
     }
 
     void clear() {
@@ -72,11 +83,16 @@ public:
             value_.emplace<std::string>().assign(text);
         }
     }
-    // The same, for a text whose reading is known: `reading` must be
-    // LocaleNumber(text, locale), as a box's cached reading is.
-    void assignText(std::string_view text, const Locale& locale, std::optional<double> reading) {
+    // The same, for a text whose reading is known: `reading` must point to
+    // LocaleNumber(text, locale), or be null when that is nothing, as a box's
+    // cached reading is.
+    void assignText(std::string_view text, const Locale& locale, const double* reading) {
         assignText(text);
-        read_ = reading;
+        if (reading) {
+            read_ = *reading;
+        } else {
+            read_.reset();
+        }
         readSeparator_ = locale.decimalSeparator;
     }
 
