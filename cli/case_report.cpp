@@ -84,13 +84,13 @@ private:
         const FrameState& state = form_.frame(frame);
         const LabelState& label = form_.label(id);
         if (!state.visible || label.caption.empty()) return;
-        if (title.empty()) title = state.caption;
-        addRow(std::move(title), label.caption, label.back == kHighRiskBack);
+        if (title.empty()) title = state.caption.str();
+        addRow(std::move(title), label.caption.str(), label.back == kHighRiskBack);
     }
 
     void addDetail(texts::CalculatorCaption title, LabelId id) {
-        const std::string& value = form_.label(id).caption;
-        if (!value.empty()) addRow(caption(title), value);
+        const ControlText& value = form_.label(id).caption;
+        if (!value.empty()) addRow(caption(title), value.str());
     }
 
     void patientBlock() {
@@ -112,8 +112,8 @@ private:
         startBlock(caption(C::NuchalBlock));
         addInput(caption(C::Lcc), TextBoxId::TxtLCC);
         addInput(caption(C::Nuchal), TextBoxId::TxtNC);
-        const std::string& age = form_.label(LabelId::LblAgeGesta).caption;
-        if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age);
+        const ControlText& age = form_.label(LabelId::LblAgeGesta).caption;
+        if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age.str());
         if (form_.frame(FrameId::NuchalDetails).visible) {
             addDetail(C::NuchalMedian, LabelId::LblMedCn);
             addDetail(C::MultipleOfMedian, LabelId::LblMultMed);
@@ -145,7 +145,8 @@ private:
             addRow({}, std::string(kCheckedMarker) + std::string(marker.listText));
         }
         const LabelState& coefficient = form_.label(LabelId::LblCoef);
-        if (coefficient.visible && !coefficient.caption.empty()) addRow({}, coefficient.caption);
+        if (coefficient.visible && !coefficient.caption.empty())
+            addRow({}, coefficient.caption.str());
         addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho,
                   caption(C::RiskAfterMorphologyScan));
     }

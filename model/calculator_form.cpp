@@ -78,7 +78,7 @@ void CalculatorForm::reload() {
     for (std::string& text : texts_) text.clear();
     boxReadings_ = {};
     // Every label as a fresh LabelState has it, its caption emptied in place.
-    const LabelState fresh;
+    const LabelState fresh{};
     for (LabelState& label : labels_) {
         label.caption.clear();
         label.visible = fresh.visible;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/control_text.h"
+
 // The named controls of the calculator window whose state the calculation
 // reads or writes, and the plain state each one holds. The window draws
 // these; the command line prints them.
@@ -72,14 +74,14 @@ enum class ScrollBarId { ScrAgeMat, ScrLCC, ScrCN, ScrRSero };
 inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::ScrRSero) + 1;
 
 struct LabelState {
-    std::string caption;
+    ControlText caption;
     bool visible = true;
     Rgb back = kNormalBack;  // meaningful for the nine result labels
     Rgb fore = kNormalFore;
 };
 
 struct FrameState {
-    std::string caption;
+    ControlText caption;
     bool visible = true;
 };
 

@@ -27,7 +27,7 @@ protected:
     CalculatorForm form{Locale::french(), sink, testToday};
 
     void type(TextBoxId box, const std::string& text) { form.setText(box, text); }
-    const std::string& caption(LabelId id) const { return form.label(id).caption; }
+    std::string caption(LabelId id) const { return form.label(id).caption.str(); }
     bool isHigh(LabelId id) const { return form.label(id).back == kHighRiskBack; }
 
     // Types a case the way a practitioner does and clicks "Calcule".

@@ -38,7 +38,7 @@ inline Fault fault(std::string_view what, std::string_view where, std::string_vi
 // A shown risk reads back as "1/N": N a whole number in plain digits, no
 // leading zero, at least its floor.
 inline Fault riskFault(const CalculatorForm& form, LabelId id) {
-    const std::string& caption = form.label(id).caption;
+    const std::string_view caption = form.label(id).caption;
     if (caption.empty()) return std::nullopt;
     const std::string_view where = controlName(id);
     if (caption.size() < 3 || caption.compare(0, 2, "1/") != 0 || caption[2] == '0')
@@ -54,7 +54,7 @@ inline Fault riskFault(const CalculatorForm& form, LabelId id) {
 
 // "Risque à " and a gestational age that reads as a number, then " SA"; or nothing.
 inline Fault ageFrameFault(const CalculatorForm& form, FrameId id) {
-    const std::string& caption = form.frame(id).caption;
+    const std::string_view caption = form.frame(id).caption;
     if (caption.empty()) return std::nullopt;
     const std::string_view prefix = "Risque à ", suffix = " SA";
     const bool framed = caption.size() > prefix.size() + suffix.size() &&
@@ -70,7 +70,7 @@ inline Fault ageFrameFault(const CalculatorForm& form, FrameId id) {
 // The gestational-age label and the age the formulas use agree: both
 // empty, or the label shows AgeGesta, a number, followed by " S.A.".
 inline Fault gestationalAgeFault(const CalculatorForm& form) {
-    const std::string& shown = form.label(LabelId::LblAgeGesta).caption;
+    const std::string_view shown = form.label(LabelId::LblAgeGesta).caption;
     const CaseValue& used = form.riskCase().AgeGesta;
     if (used.isEmpty()) {
         if (!shown.empty()) return fault("label without AgeGesta", "LblAgeGesta", shown);

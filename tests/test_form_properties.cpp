@@ -75,7 +75,8 @@ std::optional<std::string> difference(const CalculatorForm& a, const CalculatorF
         const LabelState& y = b.label(id);
         if (x.caption != y.caption || x.visible != y.visible || x.back != y.back ||
             x.fore != y.fore) {
-            return std::string(controlName(id)) + " \"" + x.caption + "\" / \"" + y.caption + "\"";
+            return std::string(controlName(id)) + " \"" + x.caption.str() + "\" / \"" +
+                   y.caption.str() + "\"";
         }
     }
     for (int i = 0; i < kFrameCount; ++i) {

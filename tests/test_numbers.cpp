@@ -17,6 +17,7 @@
 
 #include "model/caption_text.h"
 #include "model/case_value.h"
+#include "model/control_text.h"
 #include "model/dates.h"
 #include "model/numbers.h"
 #include "model/short_copy.h"
@@ -261,6 +262,30 @@ TEST(CaptionText, KeepsALongCaptionWhole) {
     EXPECT_EQ(shortCopy.view(), "12,2 SA");
     assigned = shortCopy;
     EXPECT_EQ(assigned.view(), "12,2 SA");
+}
+
+// A control keeps its caption in its own room; one longer than that room
+// (none of the program's own is) must come out whole, and setting a shorter
+// one after it, or a caption to itself, must leave exactly the new text.
+TEST(ControlText, HoldsEveryLengthAndGoesBackToShort) {
+    const std::string longCaption(300, 'x');
+    ControlText caption;
+    EXPECT_TRUE(caption.empty());
+    for (const std::string_view text :
+         {std::string_view("1/250"), std::string_view("Coefficient de risque = 0,0000001"),
+          std::string_view(longCaption), std::string_view("12,2 S.A."), std::string_view()}) {
+        caption = text;
+        EXPECT_EQ(caption.view(), text);
+        EXPECT_EQ(caption.empty(), text.empty());
+        const ControlText copied = caption;
+        EXPECT_EQ(copied, caption);
+        caption.assign(caption.view());
+        EXPECT_EQ(caption.view(), text);
+    }
+    caption = std::string_view(longCaption);
+    caption.clear();
+    EXPECT_TRUE(caption.empty());
+    EXPECT_EQ(caption, "");
 }
 
 // A field is assigned in place, text or number: what it held before, and

@@ -197,7 +197,7 @@ void CalculatorWindow::render() {
         const auto id = static_cast<LabelId>(i);
         const LabelState& state = form_.label(id);
         QLabel* label = labels_[static_cast<std::size_t>(i)];
-        QString caption = QString::fromStdString(state.caption);
+        QString caption = toQString(state.caption);
         caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (label->text() != caption) label->setText(caption);
         label->setVisible(state.visible);
@@ -211,7 +211,7 @@ void CalculatorWindow::render() {
     for (int i = 0; i < kFrameCount; ++i) {
         const FrameState& state = form_.frame(static_cast<FrameId>(i));
         QGroupBox* frame = frames_[static_cast<std::size_t>(i)];
-        const QString caption = QString::fromStdString(state.caption);
+        const QString caption = toQString(state.caption);
         if (frame->title() != caption) setFrameCaption(frame, caption);
         frame->setVisible(state.visible);
     }
