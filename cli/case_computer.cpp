@@ -22,9 +22,9 @@ void Block::add(std::string_view line, std::size_t number) {
     numbers_.push_back(number);
 }
 
-std::string_view Block::line(std::size_t i) const {
+std::span<char> Block::lineToSplit(std::size_t i) {
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    return std::span<char>(text_).subspan(begin, ends_[i] - begin);
 }
 
 std::string splitProblem(const CsvSplit& split, std::string_view source, std::size_t line) {
@@ -41,9 +41,7 @@ CaseComputer::CaseComputer(const InputHeader& header, std::string_view source, D
 void CaseComputer::compute(Block& block) {
     try {
         for (std::size_t i = 0; i < block.size(); ++i) {
-            // The cells are unquoted in place: the line is copied first.
-            line_.assign(block.line(i));
-            readRow(block.lineNumber(i));
+            readRow(block.lineToSplit(i), block.lineNumber(i));
             computeRow(block.lineNumber(i), block.output);
         }
     } catch (...) {
@@ -52,8 +50,8 @@ void CaseComputer::compute(Block& block) {
     }
 }
 
-void CaseComputer::readRow(std::size_t lineNumber) {
-    const CsvSplit split = splitCsvLine(line_, cells_);
+void CaseComputer::readRow(std::span<char> line, std::size_t lineNumber) {
+    const CsvSplit split = splitCsvLine(line, cells_);
     if (split.problem != CsvProblem::None) {
         throw InputError(splitProblem(split, source_, lineNumber));
     }

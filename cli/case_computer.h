@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,9 @@ public:
 
     std::size_t size() const { return numbers_.size(); }
     std::size_t bytes() const { return text_.size(); }
-    std::string_view line(std::size_t i) const;
+    // Line i, for its cells to be unquoted in place: a block is its
+    // worker's alone while computed, and each line is read once.
+    std::span<char> lineToSplit(std::size_t i);
     std::size_t lineNumber(std::size_t i) const { return numbers_[i]; }
 
     std::string output;  // the rows of the cases, in order
@@ -52,14 +55,13 @@ public:
     void compute(Block& block);
 
 private:
-    void readRow(std::size_t lineNumber);
+    void readRow(std::span<char> line, std::size_t lineNumber);
     void computeRow(std::size_t lineNumber, std::string& out);
 
     const InputHeader& header_;
     std::string_view source_;
     MessageLog messages_;
     CalculatorForm form_;
-    std::string line_;
     std::vector<std::string_view> cells_;
     CaseInput input_;
 };

@@ -10,7 +10,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-CsvSplit splitCsvLine(std::string& line, std::vector<std::string_view>& cells) {
+CsvSplit splitCsvLine(std::span<char> line, std::vector<std::string_view>& cells) {
     cells.clear();
     char* const data = line.data();
     const std::size_t size = line.size();

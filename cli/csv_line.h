@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,10 @@ struct CsvSplit {
 // `line`: quoted cells are unquoted in place, which only ever shortens them,
 // so no cell needs storage of its own. `cells` is cleared first and keeps
 // its capacity from line to line.
-CsvSplit splitCsvLine(std::string& line, std::vector<std::string_view>& cells);
+CsvSplit splitCsvLine(std::span<char> line, std::vector<std::string_view>& cells);
+inline CsvSplit splitCsvLine(std::string& line, std::vector<std::string_view>& cells) {
+    return splitCsvLine(std::span<char>(line), cells);
+}
 
 // Removes the UTF-8 byte order mark that spreadsheets put before the header.
 void stripByteOrderMark(std::string& line);
