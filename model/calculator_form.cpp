@@ -76,14 +76,15 @@ void CalculatorForm::reload() {
     ::new (static_cast<void*>(&case_)) RiskCase;
     // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
-    boxReadings_ = {};
+    // A reading is kept only while its text stays: none is left.
+    for (BoxReading& reading : boxReadings_) reading.read = false;
     // Every label as a fresh LabelState has it, its caption emptied in place.
-    const LabelState fresh{};
+    static const LabelState kFresh{};
     for (LabelState& label : labels_) {
         label.caption.clear();
-        label.visible = fresh.visible;
-        label.back = fresh.back;
-        label.fore = fresh.fore;
+        label.visible = kFresh.visible;
+        label.back = kFresh.back;
+        label.fore = kFresh.fore;
     }
     // Only a calculation's frame captions changed; the rest are left as loaded.
     for (std::size_t i = 0; i < frames_.size(); ++i) {

@@ -54,7 +54,7 @@ public:
     static constexpr std::size_t kCapacity = 24;
 
 private:
-    std::array<char, kCapacity> chars_{};
+    std::array<char, kCapacity> chars_;  // the first size_ are the text
     std::size_t size_ = 0;
 };
 
