@@ -180,9 +180,12 @@ void CalculatorForm::datingFromLcc() {
     const double* const number = boxNumber(TextBoxId::TxtLCC);
     if (const std::optional<double> age = formulas::gestationalAgeFromLcc(
             lcc, number ? std::optional<double>(*number) : std::nullopt)) {
+        // Every age of the dating reads back from its text as the same
+        // double (the tests go through them all): the fields take the text
+        // with that reading, and the formulas need not read it again.
         const NumberChars ageText(*age, locale_);
-        case_.AgeGestaCalc.assignText(ageText.view());
-        case_.AgeGesta.assignText(ageText.view());
+        case_.AgeGestaCalc.assignText(ageText.view(), locale_, &*age);
+        case_.AgeGesta.assignText(ageText.view(), locale_, &*age);
         setCaption(LabelId::LblAgeGesta,
                    CaptionText(ageText.view()).append(texts::kGestationalAgeSuffix).view());
     } else {

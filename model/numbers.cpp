@@ -166,11 +166,29 @@ char* writeInFull(char* out, double value, char separator) {
                 --fraction;
             }
             // The whole part, then the decimals with their leading zeros,
-            // each digit put in place: no copying of short pieces.
-            const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fraction]);
-            std::uint64_t decimals = digits % scale;
+            // each digit put in place: no copying of short pieces. Divided
+            // by a constant for each count of decimals, which the compiler
+            // turns into a multiplication, rather than by a power of ten
+            // known only when running, which takes a division instruction.
+            std::uint64_t decimals = 0;
+            switch (fraction) {
+                case 1:
+                    decimals = digits % 10, digits /= 10;
+                    break;
+                case 2:
+                    decimals = digits % 100, digits /= 100;
+                    break;
+                case 3:
+                    decimals = digits % 1000, digits /= 1000;
+                    break;
+                case 4:
+                    decimals = digits % 10000, digits /= 10000;
+                    break;
+                default:
+                    break;  // no decimals
+            }
             if (value < 0) *out++ = '-';
-            out = std::to_chars(out, out + NumberChars::kCapacity, digits / scale).ptr;
+            out = std::to_chars(out, out + NumberChars::kCapacity, digits).ptr;
             if (fraction == 0) return out;  // whole: never reaches here
             *out++ = separator;
             for (std::size_t i = fraction; i > 0; --i) {

@@ -44,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // the most days the dating counts, 32767, is reached near 16.5 million
                       DatingCase{"16500000,0E-6", 32731, "4675,6"}));
 
+// The window keeps the dating's age as the text it shows and takes that
+// text's reading to be the age itself: every age the dating can give must
+// read back from its text as the very same double, with either separator.
+TEST(Dating, EveryAgeReadsBackFromItsText) {
+    for (const char separator : {',', '.'}) {
+        const Locale locale{.decimalSeparator = separator};
+        for (int days = 0; days <= kMostDatingDays; ++days) {
+            const double age = gestationalAge(days);
+            const std::optional<double> read = LocaleNumber(NumberText(age, locale), locale);
+            ASSERT_TRUE(read.has_value()) << days;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(age))
+                << days << " days, separator " << separator;
+        }
+    }
+}
+
 TEST(Dating, RefusesWhatHasNoDating) {
     // The last two are below 86 but dated from a leading number whose days
     // no longer fit the dating's count.
