@@ -1,5 +1,11 @@
 #include "cli/csv_line.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvane::cli {
 
 namespace {
@@ -8,10 +14,58 @@ constexpr char kSeparator = ';';
 constexpr char kQuote = '"';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+#if defined(__SSE2__)
+
+// Bit i set where byte i of the sixteen at `p` is `byte`.
+inline unsigned bytesEqual(const char* p, char byte) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+}
+
+// Splits a line of at least sixteen bytes that holds no quote, sixteen
+// bytes at a time: every row of cases but a quoted one. The last sixteen
+// are read from the line's end, over bytes already split, whose bits are
+// dropped. False, with the cells unfinished, for a line that holds a quote
+// or is shorter: the general reading then splits it.
+bool splitUnquoted(std::span<char> line, std::vector<std::string_view>& cells) {
+    const char* const data = line.data();
+    const std::size_t size = line.size();
+    if (size < 16) return false;
+    const char* cell = data;
+    // `separators` has bit k set for a separator at data[base + k].
+    const auto cut = [&](unsigned separators, std::size_t base) {
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const end =
+                data + base + static_cast<unsigned>(std::countr_zero(separators));
+            cells.emplace_back(cell, static_cast<std::size_t>(end - cell));
+            cell = end + 1;
+        }
+    };
+    std::size_t base = 0;
+    for (; base + 16 <= size; base += 16) {
+        if (bytesEqual(data + base, kQuote) != 0) return false;
+        cut(bytesEqual(data + base, kSeparator), base);
+    }
+    if (base < size) {
+        const char* const last = data + size - 16;
+        const auto seen = static_cast<unsigned>(16 - (size - base));
+        if ((bytesEqual(last, kQuote) >> seen) != 0) return false;
+        cut(bytesEqual(last, kSeparator) >> seen, base);
+    }
+    cells.emplace_back(cell, static_cast<std::size_t>(data + size - cell));
+    return true;
+}
+
+#endif
+
 }  // namespace
 
 CsvSplit splitCsvLine(std::span<char> line, std::vector<std::string_view>& cells) {
     cells.clear();
+#if defined(__SSE2__)
+    if (splitUnquoted(line, cells)) return {};
+    cells.clear();
+#endif
     char* const data = line.data();
     const std::size_t size = line.size();
     std::size_t pos = 0;

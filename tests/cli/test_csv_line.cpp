@@ -49,6 +49,47 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TextAfterClosingQuote", "38;60;\"1\",5", {}, CsvProblem::TextAfterQuote, 3}),
     [](const ::testing::TestParamInfo<SplitCase>& param) { return param.param.name; });
 
+// Rows are split many bytes at a time, the last ones read again from the
+// row's end: a separator or a quote at any place of rows of any length
+// around those sizes must split as the plain rule says.
+TEST(CsvLine, SplitsLongRowsAsShortOnes) {
+    for (std::size_t size = 1; size <= 70; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string line(size, 'x');
+            line[at] = ';';
+            if (at + 1 < size) line[size - 1] = ';';
+            std::vector<std::string> expected;
+            std::string cell;
+            for (const char c : line) {
+                if (c == ';') {
+                    expected.push_back(cell);
+                    cell.clear();
+                } else {
+                    cell.push_back(c);
+                }
+            }
+            expected.push_back(cell);
+            std::vector<std::string_view> cells;
+            ASSERT_EQ(splitCsvLine(line, cells).problem, CsvProblem::None);
+            ASSERT_EQ(std::vector<std::string>(cells.begin(), cells.end()), expected)
+                << size << " " << at;
+
+            // A quoted last cell holding a separator, wherever it starts.
+            if (at == 0) continue;
+            std::string quoted(at - 1, 'x');
+            quoted += ";\"a;b\"";
+            quoted.append(size - at, 'y');
+            quoted += ";z";
+            ASSERT_EQ(splitCsvLine(quoted, cells).problem, CsvProblem::TextAfterQuote) << quoted;
+            quoted = std::string(at - 1, 'x') + ";\"a;b" + std::string(size - at, 'y') + "\";z";
+            ASSERT_EQ(splitCsvLine(quoted, cells).problem, CsvProblem::None) << quoted;
+            ASSERT_EQ(cells.size(), 3u) << quoted;
+            EXPECT_EQ(cells[1], "a;b" + std::string(size - at, 'y')) << quoted;
+            EXPECT_EQ(cells[2], "z") << quoted;
+        }
+    }
+}
+
 TEST(CsvLine, ByteOrderMark) {
     std::string line =
         "\xEF\xBB\xBF"
