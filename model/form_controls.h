@@ -13,6 +13,9 @@ namespace orvane {
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
+    // Never used: four bytes make a colour one word to copy rather than
+    // three bytes, and the reset and the colour rule set about forty a case.
+    std::uint8_t unused = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
