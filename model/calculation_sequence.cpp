@@ -29,31 +29,36 @@ double numberOrZero(const CaseValue& field, const Locale& locale) {
 
 }  // namespace
 
-CaptionText CalculatorForm::riskCaption(const CaseValue& n) const {
+void CalculatorForm::setRiskCaption(LabelId id, const CaseValue& n) {
     // Every guard of the calculation keeps N finite; should one ever fail,
     // the risk reads as not computed rather than as "1/0" or "1/inf".
     const double* const value = number(n, locale_);
-    CaptionText caption;
-    if (!value || !std::isfinite(*value)) return caption;
-    // Composed in the caption returned: chained calls would return a
-    // reference, and the whole caption would be copied out.
-    caption.append(texts::kRiskPrefix).appendNumber(RoundHalfEven(*value, 0), locale_);
-    return caption;
+    if (!value || !std::isfinite(*value)) {
+        setCaption(id, {});
+        return;
+    }
+    const double rounded = RoundHalfEven(*value, 0);
+    composeCaption(id, [&](ControlText& caption) {
+        caption.append(texts::kRiskPrefix).appendNumber(rounded, locale_);
+    });
 }
 
-CaptionText CalculatorForm::riskCaption(const NumberChars& figure) {
+void CalculatorForm::setRiskCaption(LabelId id, std::string_view figure) {
     // Only a value that is not finite has no figure.
-    CaptionText caption;
-    if (figure.view().empty()) return caption;
-    caption.append(texts::kRiskPrefix).append(figure.view());
-    return caption;
+    if (figure.empty()) {
+        setCaption(id, {});
+        return;
+    }
+    composeCaption(
+        id, [&](ControlText& caption) { caption.append(texts::kRiskPrefix).append(figure); });
 }
 
-CaptionText CalculatorForm::gestationalAgeFrameCaption() const {
-    CaptionText caption(texts::kRiskAtAgePrefix);
-    if (case_.AgeGesta.isText()) caption.append(case_.AgeGesta.text());
-    caption.append(texts::kRiskAtAgeSuffix);
-    return caption;
+void CalculatorForm::setGestationalAgeFrameCaption(FrameId id) {
+    composeFrameCaption(id, [this](ControlText& caption) {
+        caption.append(texts::kRiskAtAgePrefix);
+        if (case_.AgeGesta.isText()) caption.append(case_.AgeGesta.text());
+        caption.append(texts::kRiskAtAgeSuffix);
+    });
 }
 
 const double* CalculatorForm::serumInput() const {
@@ -91,16 +96,16 @@ void CalculatorForm::ageRisk() {
     ODDS_AGETERME();
     setFrameVisible(FrameId::AgeRiskAtTerm, true);
     setPictureVisible(PictureId::ImgAge, false);
-    setCaption(LabelId::LblAgeT, riskCaption(case_.RiskAgeT).view());
+    setRiskCaption(LabelId::LblAgeT, case_.RiskAgeT);
 
     const double* const ga = number(case_.AgeGesta, locale_);
     if (ga && *ga < limits::kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
         case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
-        setCaption(LabelId::LblAge, riskCaption(case_.RiskAge).view());
+        setRiskCaption(LabelId::LblAge, case_.RiskAge);
         setFrameVisible(FrameId::AgeRiskAtGestationalAge, true);
-        setFrameCaption(FrameId::AgeRiskAtGestationalAge, gestationalAgeFrameCaption().view());
+        setGestationalAgeFrameCaption(FrameId::AgeRiskAtGestationalAge);
     } else {
         setCaption(LabelId::LblAge, {});
     }
@@ -117,9 +122,9 @@ void CalculatorForm::serumRisk() {
     case_.RiskSeroT = formulas::kSerumToTerm * numberOrZero(case_.RiskSero, locale_);
     setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgSero, false);
-    setCaption(LabelId::LblRiskSero, riskCaption(case_.RiskSero).view());
+    setRiskCaption(LabelId::LblRiskSero, case_.RiskSero);
     setFrameVisible(FrameId::SerumRiskAtTerm, true);
-    setCaption(LabelId::LblRiskSeroT, riskCaption(case_.RiskSeroT).view());
+    setRiskCaption(LabelId::LblRiskSeroT, case_.RiskSeroT);
 }
 
 const double* CalculatorForm::nuchalLcc() const {
@@ -167,35 +172,33 @@ void CalculatorForm::nuchalRisk() {
     }
 
     case_.MedCn = memo_.medianNt(*lcc);
-    setCaption(LabelId::LblMedCn, CaptionText()
-                                      .appendNumber(RoundHalfEven(case_.MedCn.number(), 1), locale_)
-                                      .append(texts::kMillimetreSuffix)
-                                      .view());
+    const double median = RoundHalfEven(case_.MedCn.number(), 1);
+    composeCaption(LabelId::LblMedCn, [&](ControlText& caption) {
+        caption.appendNumber(median, locale_).append(texts::kMillimetreSuffix);
+    });
 
     const double nc = numberOrZero(case_.NC, locale_);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
     setFrameVisible(FrameId::NuchalDetails, true);
     setPictureVisible(PictureId::ImgCN, false);
-    setCaption(LabelId::LblMultMed, NumberChars(case_.MultMed.number(), locale_).view());
+    setNumberCaption(LabelId::LblMultMed, case_.MultMed.number());
 
     RISK_RELATIF();
-    setCaption(LabelId::LblRisqRelatif,
-               NumberChars(RoundHalfEven(case_.RisqRelatif.number(), 3), locale_).view());
+    setNumberCaption(LabelId::LblRisqRelatif, RoundHalfEven(case_.RisqRelatif.number(), 3));
 
     RAP_VRAIS();
-    setCaption(LabelId::LblRapVrai,
-               NumberChars(RoundHalfEven(case_.RapVrai.number(), 3), locale_).view());
+    setNumberCaption(LabelId::LblRapVrai, RoundHalfEven(case_.RapVrai.number(), 3));
 
     const double odds = case_.OddsTerme.number();
     const double likelihood = case_.RapVrai.number();
     case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
     setFrameVisible(FrameId::NuchalRiskAtTerm, true);
-    setCaption(LabelId::LblRCNT, riskCaption(case_.RCNT).view());
+    setRiskCaption(LabelId::LblRCNT, case_.RCNT);
 
     case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
     setFrameVisible(FrameId::NuchalRiskAtGestationalAge, true);
-    setCaption(LabelId::LblRCN, riskCaption(case_.RCN).view());
-    setFrameCaption(FrameId::NuchalRiskAtGestationalAge, gestationalAgeFrameCaption().view());
+    setRiskCaption(LabelId::LblRCN, case_.RCN);
+    setGestationalAgeFrameCaption(FrameId::NuchalRiskAtGestationalAge);
 }
 
 void CalculatorForm::integratedRisk() {
@@ -212,9 +215,9 @@ void CalculatorForm::integratedRisk() {
     case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
     setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgInt, false);
-    setCaption(LabelId::LblRiskInt, riskCaption(case_.RiskInt).view());
+    setRiskCaption(LabelId::LblRiskInt, case_.RiskInt);
     setFrameVisible(FrameId::IntegratedRiskAtTerm, true);
-    setCaption(LabelId::LblRiskIntT, riskCaption(case_.RiskIntT).view());
+    setRiskCaption(LabelId::LblRiskIntT, case_.RiskIntT);
 }
 
 void CalculatorForm::ODDS_AGETERME() {

@@ -186,8 +186,9 @@ void CalculatorForm::datingFromLcc() {
         const NumberChars ageText(*age, locale_);
         case_.AgeGestaCalc.assignText(ageText.view(), locale_, &*age);
         case_.AgeGesta.assignText(ageText.view(), locale_, &*age);
-        setCaption(LabelId::LblAgeGesta,
-                   CaptionText(ageText.view()).append(texts::kGestationalAgeSuffix).view());
+        composeCaption(LabelId::LblAgeGesta, [&](ControlText& caption) {
+            caption.append(ageText.view()).append(texts::kGestationalAgeSuffix);
+        });
     } else {
         case_.AgeGestaCalc.clear();
         case_.AgeGesta.clear();

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/caption_text.h"
+#include "model/control_text.h"
 #include "model/dates.h"
 #include "model/form_controls.h"
 #include "model/formula_memo.h"
@@ -114,11 +114,39 @@ private:
         if (labels_[index(id)].caption != caption) changeCaption(id, caption);
     }
     void changeCaption(LabelId id, std::string_view caption);
+    // Sets the caption that `compose` appends to an empty ControlText, as
+    // setCaption would. A label that shows nothing, as every result label
+    // does when a case starts, takes it composed in its own room: the new
+    // caption differs from the empty one exactly when it is not empty.
+    template <typename Compose>
+    void composeCaption(LabelId id, Compose compose) {
+        ControlText& caption = labels_[index(id)].caption;
+        if (caption.empty()) {
+            compose(caption);
+            if (!caption.empty()) onCaptionChanged(id);
+        } else {
+            ControlText composed;
+            compose(composed);
+            setCaption(id, composed.view());
+        }
+    }
     // The same for a frame; a reset empties captions mostly empty already.
     void setFrameCaption(FrameId id, std::string_view caption) {
         if (frames_[index(id)].caption != caption) changeFrameCaption(id, caption);
     }
     void changeFrameCaption(FrameId id, std::string_view caption);
+    template <typename Compose>
+    void composeFrameCaption(FrameId id, Compose compose) {
+        ControlText& caption = frames_[index(id)].caption;
+        if (caption.empty()) {
+            compose(caption);
+            if (!caption.empty()) changedFrameCaptions_ |= 1u << index(id);
+        } else {
+            ControlText composed;
+            compose(composed);
+            setFrameCaption(id, composed.view());
+        }
+    }
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
     void setFrameVisible(FrameId id, bool visible) { frames_[index(id)].visible = visible; }
     void setPictureVisible(PictureId id, bool visible) { pictures_[index(id)] = visible; }
@@ -160,10 +188,16 @@ private:
     void serumRisk();
     void nuchalRisk();
     void integratedRisk();
-    CaptionText riskCaption(const CaseValue& n) const;
-    // "1/N" from the figure of N already written; no caption without a figure.
-    static CaptionText riskCaption(const NumberChars& figure);
-    CaptionText gestationalAgeFrameCaption() const;
+    // Sets a label to NumberText's text of `value`.
+    void setNumberCaption(LabelId id, double value) {
+        composeCaption(id, [&](ControlText& caption) { caption.appendNumber(value, locale_); });
+    }
+    // Sets a result label to the risk "1/N" of the field holding N.
+    void setRiskCaption(LabelId id, const CaseValue& n);
+    // The same from the figure of N already written; no caption without a figure.
+    void setRiskCaption(LabelId id, std::string_view figure);
+    // Sets a frame to "Risque à <AgeGesta> SA".
+    void setGestationalAgeFrameCaption(FrameId id);
     // The serum risk typed, null when there is none in range.
     const double* serumInput() const;
     // The LCC typed, null when it cannot be dated for the translucency.

@@ -6,18 +6,20 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "model/locale.h"
+#include "model/numbers.h"
 #include "model/short_copy.h"
 
 namespace orvane {
 
-// The caption a label or a frame shows. A calculation sets about fifteen
-// captions and the reset before a case empties them again, a million
-// times over in the file mode: each caption is kept in the control's own
-// room, so that setting one is a short copy with no call into the string
-// library. Every caption the program composes fits; a longer one still
-// comes out whole, from the heap.
+// The caption a label or a frame shows, and a caption being composed of a
+// few pieces, fixed texts and figures. A calculation composes about
+// fifteen captions and the reset before a case empties them again, a
+// million times over in the file mode: each caption is kept in the
+// control's own room, where it is composed when the control shows none,
+// with no call into the string library. Every caption the program composes
+// fits; a longer one still comes out whole, from the heap.
 class ControlText {
 public:
     ControlText() = default;
@@ -50,6 +52,25 @@ public:
         long_ = false;
     }
 
+    ControlText& append(std::string_view piece) {
+        if (!long_ && piece.size() <= kRoom - size_) {
+            size_ =
+                static_cast<std::uint8_t>(copyShort(chars_.data() + size_, piece) - chars_.data());
+        } else {
+            appendLong(piece);
+        }
+        return *this;
+    }
+    // NumberText's text, written in place.
+    ControlText& appendNumber(double value, const Locale& locale) {
+        if (!long_ && NumberChars::kCapacity <= kRoom - size_) {
+            size_ = static_cast<std::uint8_t>(
+                writeNumberText(chars_.data() + size_, value, locale) - chars_.data());
+            return *this;
+        }
+        return append(NumberChars(value, locale).view());
+    }
+
     std::string_view view() const {
         return long_ ? std::string_view(spilled_) : std::string_view(chars_.data(), size_);
     }
@@ -73,14 +94,21 @@ public:
     }
 
 private:
-    // Long enough for any caption of the program: a risk, a figure with its
-    // unit, "Risque à 12,2 SA", the coefficient of the markers.
-    static constexpr std::size_t kRoom = 46;
+    // Long enough for any caption of the program, composed in place: a
+    // risk, a figure with its unit, "Risque à 12,2 SA", and the longest,
+    // "Coefficient de risque = " with room for any figure after it.
+    static constexpr std::size_t kRoom = 54;
 
+    // Both through a copy: `text` may lie in this very caption.
     void assignLong(std::string_view text) {
-        // Through a copy: `text` may lie in spilled_ itself.
         std::string copy(text);
-        spilled_ = std::move(copy);
+        spilled_.swap(copy);
+        long_ = true;
+    }
+    void appendLong(std::string_view piece) {
+        std::string whole(view());
+        whole.append(piece);
+        spilled_.swap(whole);
         long_ = true;
     }
 

@@ -42,9 +42,10 @@ void CalculatorForm::coefficientUpdate() {
     setLabelVisible(LabelId::LblCoef, shown);
     setFrameVisible(FrameId::RiskAfterMorphologyScan, shown);
     if (shown) {
-        setCaption(LabelId::LblCoef, CaptionText(texts::kCoefficientPrefix)
-                                         .appendNumber(RoundHalfEven(coefficient, 2), locale_)
-                                         .view());
+        const double shownCoefficient = RoundHalfEven(coefficient, 2);
+        composeCaption(LabelId::LblCoef, [&](ControlText& caption) {
+            caption.append(texts::kCoefficientPrefix).appendNumber(shownCoefficient, locale_);
+        });
     }
     CALCULE_ECHO();
 }
@@ -60,7 +61,7 @@ void CalculatorForm::setRiskEcho(double base) {
     // Both captions show the same rounded N: it is written once.
     const NumberChars figure(case_.RGlobal.number(), locale_);
     setCaption(LabelId::LblRGlobal, figure.view());
-    setCaption(LabelId::LblRiskEcho, riskCaption(figure).view());
+    setRiskCaption(LabelId::LblRiskEcho, figure.view());
 }
 
 void CalculatorForm::CALCULE_ECHO() {
@@ -83,7 +84,7 @@ void CalculatorForm::CALCULE_ECHO() {
         case_.RGlobal = formulas::kLowestRiskN;
         const NumberChars figure(formulas::kLowestRiskN, locale_);
         setCaption(LabelId::LblRGlobal, figure.view());
-        setCaption(LabelId::LblRiskEcho, riskCaption(figure).view());
+        setRiskCaption(LabelId::LblRiskEcho, figure.view());
     }
     if (!ageT && !rcnt && !seroT) {
         setCaption(LabelId::LblRiskEcho, {});

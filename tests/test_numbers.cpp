@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/caption_text.h"
 #include "model/case_value.h"
 #include "model/control_text.h"
 #include "model/dates.h"
@@ -240,23 +239,28 @@ TEST(LocaleNumber, ReadsPlainNumbersAsTheLibraryDoes) {
     }
 }
 
-// Captions are composed on the stack; one longer than the room there (none
-// of the program's own is) must still come out whole, figures included.
-TEST(CaptionText, KeepsALongCaptionWhole) {
-    CaptionText caption("1/");
+// Captions are composed in the control's own room; one longer than that
+// room (none of the program's own is) must still come out whole, figures
+// included, and so must its copies.
+TEST(ControlText, ComposesALongCaptionWhole) {
+    ControlText caption("1/");
     std::string expected = "1/";
     for (int piece = 0; piece < 12; ++piece) {
         caption.append("0123456789").appendNumber(-0.000012345, kFrench);
         expected += "0123456789-0,000012345";
     }
     EXPECT_EQ(caption.view(), expected);
-    EXPECT_EQ(CaptionText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+    EXPECT_EQ(ControlText().appendNumber(1e300, kFrench).append(" mm").view(), "1E+300 mm");
+    // The longest caption of the program, with the longest figure.
+    ControlText coefficient("Coefficient de risque = ");
+    coefficient.appendNumber(-4.94065645841247e-324, kFrench);
+    EXPECT_EQ(coefficient.view(), "Coefficient de risque = -4,94065645841247E-324");
 
     // A copy holds the same caption, short or spilled, and so does an assignment.
-    const CaptionText copied = caption;
+    const ControlText copied = caption;
     EXPECT_EQ(copied.view(), expected);
-    CaptionText assigned("12,2 SA");
-    const CaptionText shortCopy = assigned;
+    ControlText assigned("12,2 SA");
+    const ControlText shortCopy = assigned;
     assigned = copied;
     EXPECT_EQ(assigned.view(), expected);
     EXPECT_EQ(shortCopy.view(), "12,2 SA");
