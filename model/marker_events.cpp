@@ -34,7 +34,8 @@ void CalculatorForm::coefficientUpdate() {
     }
     std::array<double, kMarkerCount> factors{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        factors[i] = case_.FacteurSigne[i].value(locale_).value_or(1.0);
+        const double* const factor = case_.FacteurSigne[i].numberIn(locale_);
+        factors[i] = factor ? *factor : 1.0;
     }
     const double coefficient = markerCoefficient(factors);
     case_.CoefEcho = coefficient;
@@ -56,7 +57,8 @@ void CalculatorForm::INFO_SIGNE_ECHO() {
 }
 
 void CalculatorForm::setRiskEcho(double base) {
-    case_.RiskEcho = base / case_.CoefEcho.value(locale_).value_or(1.0);
+    const double* const coefficient = case_.CoefEcho.numberIn(locale_);
+    case_.RiskEcho = base / (coefficient ? *coefficient : 1.0);
     case_.RGlobal = RoundHalfEven(case_.RiskEcho.number(), 0);
     // Both captions show the same rounded N: it is written once.
     const NumberChars figure(case_.RGlobal.number(), locale_);
@@ -70,7 +72,8 @@ void CalculatorForm::CALCULE_ECHO() {
     const bool seroT = !label(LabelId::LblRiskSeroT).caption.empty();
     const bool intT = !label(LabelId::LblRiskIntT).caption.empty();
     const auto value = [this](const CaseValue& field) {
-        return field.value(locale_).value_or(0.0);
+        const double* const number = field.numberIn(locale_);
+        return number ? *number : 0.0;
     };
 
     if (!seroT && !rcnt && ageT) setRiskEcho(value(case_.RiskAgeT));
