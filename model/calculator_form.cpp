@@ -1,6 +1,7 @@
 #include "model/calculator_form.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <new>
 #include <utility>
@@ -87,11 +88,12 @@ void CalculatorForm::reload() {
         label.fore = kFresh.fore;
     }
     // Only a calculation's frame captions changed; the rest are left as loaded.
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-        if ((changedFrameCaptions_ >> i) & 1u) frames_[i].caption.assign(kLoadedCaptions[i]);
-        frames_[i].visible = true;
+    for (std::uint32_t changed = changedFrameCaptions_; changed != 0; changed &= changed - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(changed));
+        frames_[i].caption.assign(kLoadedCaptions[i]);
     }
     changedFrameCaptions_ = 0;
+    for (FrameState& frame : frames_) frame.visible = true;
     scrollBars_ = {limits::kAgeBar, limits::kLccBar, limits::kNuchalBar, limits::kSerumBar};
     historyBox_ = 0;
     markers_ = {};
