@@ -3,7 +3,7 @@
 namespace orvane {
 
 LetterInputs letterInputsFrom(const CalculatorForm& form) {
-    const auto caption = [&form](LabelId id) { return form.label(id).caption; };
+    const auto caption = [&form](LabelId id) { return form.label(id).caption.str(); };
     LetterInputs inputs;
     inputs.locale = form.locale();
     inputs.TxtAgeMat = form.text(TextBoxId::TxtAgeMat);
