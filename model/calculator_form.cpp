@@ -208,15 +208,6 @@ void CalculatorForm::changeFrameCaption(FrameId id, std::string_view caption) {
     changedFrameCaptions_ |= 1u << index(id);
 }
 
-void CalculatorForm::onCaptionChanged(LabelId id) {
-    if (isResultLabel(id)) {
-        applyColourRule(id);
-    } else if (id == LabelId::LblAgeGesta) {
-        // The formulas use the age the label shows: the dating of the current LCC, or nothing.
-        case_.AgeGesta = case_.AgeGestaCalc;
-    }
-}
-
 void CalculatorForm::applyColourRule(LabelId id) {
     if (!isResultLabel(id)) return;
     const CaseValue* field = &(case_.*kResultFields[index(id)]);

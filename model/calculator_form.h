@@ -169,7 +169,15 @@ private:
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
     const std::string& todayText();
-    void onCaptionChanged(LabelId id);
+    // Inline: every result the calculation shows runs it.
+    void onCaptionChanged(LabelId id) {
+        if (isResultLabel(id)) {
+            applyColourRule(id);
+        } else if (id == LabelId::LblAgeGesta) {
+            // The formulas use the age the label shows: the dating of the current LCC, or nothing.
+            case_.AgeGesta = case_.AgeGestaCalc;
+        }
+    }
     void applyColourRule(LabelId id);
     void setNormalStyle(LabelId id);
     void ageFromBirthDate();
