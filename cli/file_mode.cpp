@@ -149,7 +149,7 @@ private:
             Slot* next = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || slot(readCount_).stage == Stage::Free; });
+                freed_.wait(lock, [&] { return stop_ || slot(readCount_).stage == Stage::Free; });
                 if (stop_) break;
                 next = &slot(readCount_);
             }
@@ -160,13 +160,14 @@ private:
                 next->stage = Stage::Read;
                 ++readCount_;
             }
-            changed_.notify_all();
+            readable_.notify_one();
         }
         {
             const std::lock_guard lock(mutex_);
             readingDone_ = true;
         }
-        changed_.notify_all();
+        readable_.notify_all();
+        computed_.notify_one();
     }
 
     void computeBlocks(const InputHeader& header) {
@@ -175,7 +176,7 @@ private:
             Slot* next = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || taken_ < readCount_ || readingDone_; });
+                readable_.wait(lock, [&] { return stop_ || taken_ < readCount_ || readingDone_; });
                 if (stop_ || taken_ == readCount_) return;
                 next = &slot(taken_);
                 next->stage = Stage::Computing;
@@ -186,7 +187,7 @@ private:
                 const std::lock_guard lock(mutex_);
                 next->stage = Stage::Computed;
             }
-            changed_.notify_all();
+            computed_.notify_one();
         }
     }
 
@@ -195,7 +196,7 @@ private:
             Slot* next = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] {
+                computed_.wait(lock, [&] {
                     return slot(written_).stage == Stage::Computed ||
                            (readingDone_ && written_ == readCount_);
                 });
@@ -213,8 +214,12 @@ private:
                 if (error) failure_ = error;
                 if (error || !written) stop_ = true;
             }
-            changed_.notify_all();
-            if (error || !written) return;
+            if (error || !written) {
+                freed_.notify_all();
+                readable_.notify_all();
+                return;
+            }
+            freed_.notify_one();
         }
     }
 
@@ -227,11 +232,16 @@ private:
     std::size_t lineNumber_ = 0;
 
     std::vector<Slot> slots_;
+    // One condition for each kind of thread waiting, so that a change wakes
+    // only a thread it concerns: a thousand blocks a million rows, each
+    // handed on three times.
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t readCount_ = 0;  // blocks read, numbered from 0
-    std::size_t taken_ = 0;      // blocks a worker took
-    std::size_t written_ = 0;    // blocks written
+    std::condition_variable readable_;  // workers: a block was read, or no more will be
+    std::condition_variable computed_;  // the writer: a block was computed, or none is left
+    std::condition_variable freed_;     // the reader: a slot was written and is free
+    std::size_t readCount_ = 0;         // blocks read, numbered from 0
+    std::size_t taken_ = 0;             // blocks a worker took
+    std::size_t written_ = 0;           // blocks written
     bool readingDone_ = false;
     bool stop_ = false;  // an unreadable row or a failed write: no more blocks
     std::exception_ptr failure_;
