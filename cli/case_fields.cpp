@@ -19,20 +19,4 @@ const CaseField* fieldFromOption(std::string_view option) {
     return nullptr;
 }
 
-bool readCell(const CaseField& field, std::string_view cell, CaseInput& input) {
-    switch (field.kind) {
-        case FieldKind::Text:
-            input.*field.text = cell;
-            return true;
-        case FieldKind::History: {
-            const std::optional<bool> history = historyValue(cell);
-            if (history) input.history = *history;
-            return history.has_value();
-        }
-        case FieldKind::Markers:
-            return readMarkerList(cell, input.markers);
-    }
-    return false;
-}
-
 }  // namespace orvane::cli

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "cli/case_input.h"
@@ -62,6 +63,21 @@ const CaseField* fieldFromOption(std::string_view option);
 
 // Puts the text of a cell into `input`. False, leaving `input` as it may
 // have been partly filled, when an atcd or signes cell cannot be read.
-bool readCell(const CaseField& field, std::string_view cell, CaseInput& input);
+// Inline: a file of cases reads eight cells a row.
+inline bool readCell(const CaseField& field, std::string_view cell, CaseInput& input) {
+    switch (field.kind) {
+        case FieldKind::Text:
+            input.*field.text = cell;
+            return true;
+        case FieldKind::History: {
+            const std::optional<bool> history = historyValue(cell);
+            if (history) input.history = *history;
+            return history.has_value();
+        }
+        case FieldKind::Markers:
+            return readMarkerList(cell, input.markers);
+    }
+    return false;
+}
 
 }  // namespace orvane::cli
