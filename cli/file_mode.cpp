@@ -75,7 +75,7 @@ private:
     };
 
     InputHeader readHeader() {
-        if (!nextLine()) {
+        if (!nextLine(line_)) {
             throw InputError(in_.bad() ? texts::readFailed(source_)
                                        : texts::missingHeader(source_));
         }
@@ -89,9 +89,11 @@ private:
     }
 
     // False at the end of the input. A line too long to be a row stops the
-    // file there, as any unreadable row does.
-    bool nextLine() {
-        const LineRead read = lines_.next(line_);
+    // file there, as any unreadable row does. `line` is a string to change,
+    // or a view of the line where the reader holds it.
+    template <typename Line>
+    bool nextLine(Line& line) {
+        const LineRead read = lines_.next(line);
         if (read == LineRead::End) return false;
         ++lineNumber_;
         if (read == LineRead::TooLong) {
@@ -106,11 +108,12 @@ private:
         block.clear();
         try {
             while (block.size() < kBlockRows && block.bytes() < kBlockBytes) {
-                if (!nextLine()) {
+                std::string_view line;
+                if (!nextLine(line)) {
                     if (in_.bad()) throw InputError(texts::readFailed(source_));
                     return false;
                 }
-                if (!line_.empty()) block.add(line_, lineNumber_);
+                if (!line.empty()) block.add(line, lineNumber_);
             }
         } catch (const InputError&) {
             block.error = std::current_exception();

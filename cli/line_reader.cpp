@@ -47,4 +47,27 @@ LineRead LineReader::next(std::string& line) {
     return line.empty() ? LineRead::End : LineRead::Line;
 }
 
+LineRead LineReader::next(std::string_view& line) {
+    const auto left = static_cast<std::size_t>(end_ - next_);
+    if (const auto* lf =
+            left == 0 ? nullptr : static_cast<const char*>(std::memchr(next_, '\n', left))) {
+        const char* stop = lf;
+        if (const void* cr = std::memchr(next_, '\r', static_cast<std::size_t>(lf - next_))) {
+            stop = static_cast<const char*>(cr);
+        }
+        const auto length = static_cast<std::size_t>(stop - next_);
+        // A CR that ends the block may have its LF in the next one: that
+        // line is read as one that spans two blocks.
+        if (length <= maxBytes_ && !(*stop == '\r' && stop + 1 == end_)) {
+            line = std::string_view(next_, length);
+            next_ = stop + 1;
+            if (*stop == '\r' && *next_ == '\n') ++next_;
+            return LineRead::Line;
+        }
+    }
+    const LineRead read = next(spanning_);
+    line = spanning_;
+    return read;
+}
+
 }  // namespace orvane::cli

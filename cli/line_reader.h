@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvane::cli {
 
@@ -33,6 +34,11 @@ public:
     // stream's badbit and gives End.
     LineRead next(std::string& line);
 
+    // The same, with `line` viewing the line where the reader holds it, valid
+    // until the next call: most lines lie whole in the block read, and need
+    // no copy before their reader copies them where they go.
+    LineRead next(std::string_view& line);
+
 private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<char[]> block_;
     const char* next_ = nullptr;  // the unread part of the block
     const char* end_ = nullptr;
+    std::string spanning_;  // a line not whole in the block, for next(string_view&)
 };
 
 }  // namespace orvane::cli

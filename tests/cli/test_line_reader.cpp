@@ -3,6 +3,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/file_mode.h"
@@ -19,18 +20,39 @@ struct LinesCase {
     std::vector<std::string> lines;
 };
 
+// Reads every line, into a string or as views of the reader's block.
+template <typename Line = std::string>
 std::vector<std::string> readAll(const std::string& text) {
     std::istringstream in(text);
     LineReader reader(in);
     std::vector<std::string> lines;
-    std::string line;
-    while (reader.next(line) == LineRead::Line) lines.push_back(line);
+    Line line;
+    while (reader.next(line) == LineRead::Line) lines.emplace_back(line);
     return lines;
 }
 
 class LineEnds : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(LineEnds, EachEndClosesOneLine) { EXPECT_EQ(readAll(GetParam().text), GetParam().lines); }
+TEST_P(LineEnds, EachEndClosesOneLine) {
+    EXPECT_EQ(readAll(GetParam().text), GetParam().lines);
+    EXPECT_EQ(readAll<std::string_view>(GetParam().text), GetParam().lines);
+}
+
+// The stream is read in blocks of 64 KB: every line end, falling at every
+// place around the end of a block, a CR LF pair cut in two included, must
+// close its line as anywhere else, in both ways of reading.
+TEST(LineReader, EndsLinesAcrossTheBlocksRead) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        for (std::size_t length = kBlock - 4; length <= kBlock + 2; ++length) {
+            const std::string first(length, 'x');
+            const std::string text = "a" + end + first + end + "b" + end + "c";
+            const std::vector<std::string> expected{"a", first, "b", "c"};
+            EXPECT_EQ(readAll(text), expected) << length;
+            EXPECT_EQ(readAll<std::string_view>(text), expected) << length;
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, LineEnds,
