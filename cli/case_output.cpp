@@ -86,10 +86,9 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
             return messageNames;
         }
     };
-    // Every cell is set just below.
-    std::array<std::string_view, kOutputColumns.size()> cells;
-    [&]<std::size_t... Column>(std::index_sequence<Column...>) {
-        ((cells[Column] = cellOf.template operator()<Column>()), ...);
+    const auto cells = [&]<std::size_t... Column>(std::index_sequence<Column...>) {
+        return std::array<std::string_view, kOutputColumns.size()>{
+            cellOf.template operator()<Column>()...};
     }
     (std::make_index_sequence<kOutputColumns.size()>{});
     std::size_t length = cells.size();  // the separators and the line end
