@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -46,6 +47,18 @@ char* writeNumberText(char* out, double value, const Locale& locale);
 class NumberChars {
 public:
     NumberChars(double value, const Locale& locale);
+    // Only the text is copied: the room after it is never written or read.
+    NumberChars(const NumberChars& other) : size_(other.size_) {
+        std::copy_n(other.chars_.data(), size_, chars_.data());
+    }
+    NumberChars& operator=(const NumberChars& other) {
+        if (this != &other) {
+            size_ = other.size_;
+            std::copy_n(other.chars_.data(), size_, chars_.data());
+        }
+        return *this;
+    }
+    ~NumberChars() = default;
 
     std::string_view view() const { return {chars_.data(), size_}; }
 
