@@ -1,10 +1,7 @@
 #include "cli/case_output.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "cli/quote_scan.h"

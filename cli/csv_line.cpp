@@ -2,9 +2,7 @@
 
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "cli/sixteen_bytes.h"
 
 namespace orvane::cli {
 
@@ -13,14 +11,6 @@ namespace {
 constexpr char kSeparator = ';';
 constexpr char kQuote = '"';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-#if defined(__SSE2__)
-
-// Bit i set where byte i of the sixteen at `p` is `byte`.
-inline unsigned bytesEqual(const char* p, char byte) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
-}
 
 // Splits a line of at least sixteen bytes that holds no quote, sixteen
 // bytes at a time: every row of cases but a quoted one. The last sixteen
@@ -56,16 +46,12 @@ bool splitUnquoted(std::span<char> line, std::vector<std::string_view>& cells) {
     return true;
 }
 
-#endif
-
 }  // namespace
 
 CsvSplit splitCsvLine(std::span<char> line, std::vector<std::string_view>& cells) {
     cells.clear();
-#if defined(__SSE2__)
     if (splitUnquoted(line, cells)) return {};
     cells.clear();
-#endif
     char* const data = line.data();
     const std::size_t size = line.size();
     std::size_t pos = 0;

@@ -14,25 +14,10 @@
 
 namespace orvane {
 
-namespace {
-
-// A field's number where the record holds it, null for none: read at once,
-// before the field changes.
-const double* number(const CaseValue& field, const Locale& locale) {
-    return field.numberIn(locale);
-}
-
-double numberOrZero(const CaseValue& field, const Locale& locale) {
-    const double* const value = field.numberIn(locale);
-    return value ? *value : 0.0;
-}
-
-}  // namespace
-
 void CalculatorForm::setRiskCaption(LabelId id, const CaseValue& n) {
     // Every guard of the calculation keeps N finite; should one ever fail,
     // the risk reads as not computed rather than as "1/0" or "1/inf".
-    const double* const value = number(n, locale_);
+    const double* const value = n.numberIn(locale_);
     if (!value || !std::isfinite(*value)) {
         setCaption(id, {});
         return;
@@ -54,7 +39,7 @@ void CalculatorForm::setRiskCaption(LabelId id, std::string_view figure) {
 }
 
 void CalculatorForm::setGestationalAgeFrameCaption(FrameId id) {
-    composeFrameCaption(id, [this](ControlText& caption) {
+    composeCaption(id, [this](ControlText& caption) {
         caption.append(texts::kRiskAtAgePrefix);
         if (case_.AgeGesta.isText()) caption.append(case_.AgeGesta.text());
         caption.append(texts::kRiskAtAgeSuffix);
@@ -98,7 +83,7 @@ void CalculatorForm::ageRisk() {
     setPictureVisible(PictureId::ImgAge, false);
     setRiskCaption(LabelId::LblAgeT, case_.RiskAgeT);
 
-    const double* const ga = number(case_.AgeGesta, locale_);
+    const double* const ga = case_.AgeGesta.numberIn(locale_);
     if (ga && *ga < limits::kGestationalAgeLimit) {
         RISK_RELATIF();
         case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
@@ -119,7 +104,7 @@ void CalculatorForm::serumRisk() {
     } else {
         storeBoxText(case_.RiskSero, TextBoxId::TxtRiskSero);
     }
-    case_.RiskSeroT = formulas::kSerumToTerm * numberOrZero(case_.RiskSero, locale_);
+    case_.RiskSeroT = formulas::kSerumToTerm * case_.RiskSero.numberOr(0.0, locale_);
     setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
     setPictureVisible(PictureId::ImgSero, false);
     setRiskCaption(LabelId::LblRiskSero, case_.RiskSero);
@@ -135,7 +120,7 @@ const double* CalculatorForm::nuchalLcc() const {
     // text could not be dated (its leading number is beyond what the
     // dating counts) is refused like a length out of range, never computed
     // with no age.
-    if (!number(case_.AgeGesta, locale_)) return nullptr;
+    if (!case_.AgeGesta.numberIn(locale_)) return nullptr;
     return lcc;
 }
 
@@ -177,7 +162,7 @@ void CalculatorForm::nuchalRisk() {
         caption.appendNumber(median, locale_).append(texts::kMillimetreSuffix);
     });
 
-    const double nc = numberOrZero(case_.NC, locale_);
+    const double nc = case_.NC.numberOr(0.0, locale_);
     case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
     setFrameVisible(FrameId::NuchalDetails, true);
     setPictureVisible(PictureId::ImgCN, false);
@@ -207,8 +192,8 @@ void CalculatorForm::integratedRisk() {
     // one; with none stored for this patient there is nothing to integrate.
     // The MoM label is only ever written from the stored MoM, but the ratio
     // is computed from the field, so the field itself is what must be there.
-    const double* const serum = number(case_.RiskSero, locale_);
-    if (!serum || !number(case_.MultMed, locale_)) return;
+    const double* const serum = case_.RiskSero.numberIn(locale_);
+    if (!serum || !case_.MultMed.numberIn(locale_)) return;
     const double serumN = *serum;  // before the record changes
     RAP_VRAIS();
     case_.RiskInt = formulas::integratedRisk(serumN, case_.RapVrai.number());
@@ -221,7 +206,7 @@ void CalculatorForm::integratedRisk() {
 }
 
 void CalculatorForm::ODDS_AGETERME() {
-    const double age = numberOrZero(case_.AgeMat, locale_);
+    const double age = case_.AgeMat.numberOr(0.0, locale_);
     const formulas::AgeTermRisk risk = memo_.ageTermRisk(age, historyChecked());
     case_.RiskAgeTermP = risk.termProbability;
     case_.RiskAgeT = risk.riskAtTerm;
@@ -229,11 +214,11 @@ void CalculatorForm::ODDS_AGETERME() {
 }
 
 void CalculatorForm::RISK_RELATIF() {
-    case_.RisqRelatif = memo_.relativeRisk(numberOrZero(case_.AgeGesta, locale_));
+    case_.RisqRelatif = memo_.relativeRisk(case_.AgeGesta.numberOr(0.0, locale_));
 }
 
 void CalculatorForm::RAP_VRAIS() {
-    case_.RapVrai = memo_.likelihoodRatio(numberOrZero(case_.MultMed, locale_));
+    case_.RapVrai = memo_.likelihoodRatio(case_.MultMed.numberOr(0.0, locale_));
 }
 
 }  // namespace orvane

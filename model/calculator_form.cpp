@@ -198,15 +198,13 @@ void CalculatorForm::datingFromLcc() {
     }
 }
 
-void CalculatorForm::changeCaption(LabelId id, std::string_view caption) {
-    labels_[index(id)].caption.assign(caption);
+template <typename Id>
+void CalculatorForm::changeCaption(Id id, std::string_view caption) {
+    captionOf(id).assign(caption);
     onCaptionChanged(id);
 }
-
-void CalculatorForm::changeFrameCaption(FrameId id, std::string_view caption) {
-    frames_[index(id)].caption.assign(caption);
-    changedFrameCaptions_ |= 1u << index(id);
-}
+template void CalculatorForm::changeCaption(LabelId, std::string_view);
+template void CalculatorForm::changeCaption(FrameId, std::string_view);
 
 void CalculatorForm::applyColourRule(LabelId id) {
     if (!isResultLabel(id)) return;
@@ -270,8 +268,8 @@ void CalculatorForm::EFFACE() {
     setText(TextBoxId::TxtRiskSero, {});
 
     setHistoryBox(0);
-    setFrameCaption(FrameId::AgeRiskAtGestationalAge, {});
-    setFrameCaption(FrameId::NuchalRiskAtGestationalAge, {});
+    setCaption(FrameId::AgeRiskAtGestationalAge, {});
+    setCaption(FrameId::NuchalRiskAtGestationalAge, {});
 
     // After the captions were emptied: emptying a label runs the colour rule
     // on the value still stored, which may have left it red.

@@ -108,19 +108,25 @@ private:
         return static_cast<std::size_t>(id);
     }
 
-    // Captions are copied into the control's own text, whose storage stays.
-    // The comparison is inline: most captions a reset sets are already empty.
-    void setCaption(LabelId id, std::string_view caption) {
-        if (labels_[index(id)].caption != caption) changeCaption(id, caption);
+    ControlText& captionOf(LabelId id) { return labels_[index(id)].caption; }
+    ControlText& captionOf(FrameId id) { return frames_[index(id)].caption; }
+
+    // Captions of labels and frames are copied into the control's own text,
+    // whose storage stays. The comparison is inline: most captions a reset
+    // sets are already empty.
+    template <typename Id>
+    void setCaption(Id id, std::string_view caption) {
+        if (captionOf(id) != caption) changeCaption(id, caption);
     }
-    void changeCaption(LabelId id, std::string_view caption);
+    template <typename Id>
+    void changeCaption(Id id, std::string_view caption);
     // Sets the caption that `compose` appends to an empty ControlText, as
-    // setCaption would. A label that shows nothing, as every result label
+    // setCaption would. A control that shows nothing, as every result label
     // does when a case starts, takes it composed in its own room: the new
     // caption differs from the empty one exactly when it is not empty.
-    template <typename Compose>
-    void composeCaption(LabelId id, Compose compose) {
-        ControlText& caption = labels_[index(id)].caption;
+    template <typename Id, typename Compose>
+    void composeCaption(Id id, Compose compose) {
+        ControlText& caption = captionOf(id);
         if (caption.empty()) {
             compose(caption);
             if (!caption.empty()) onCaptionChanged(id);
@@ -128,23 +134,6 @@ private:
             ControlText composed;
             compose(composed);
             setCaption(id, composed.view());
-        }
-    }
-    // The same for a frame; a reset empties captions mostly empty already.
-    void setFrameCaption(FrameId id, std::string_view caption) {
-        if (frames_[index(id)].caption != caption) changeFrameCaption(id, caption);
-    }
-    void changeFrameCaption(FrameId id, std::string_view caption);
-    template <typename Compose>
-    void composeFrameCaption(FrameId id, Compose compose) {
-        ControlText& caption = frames_[index(id)].caption;
-        if (caption.empty()) {
-            compose(caption);
-            if (!caption.empty()) changedFrameCaptions_ |= 1u << index(id);
-        } else {
-            ControlText composed;
-            compose(composed);
-            setFrameCaption(id, composed.view());
         }
     }
     void setLabelVisible(LabelId id, bool visible) { labels_[index(id)].visible = visible; }
@@ -169,7 +158,8 @@ private:
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
     const std::string& todayText();
-    // Inline: every result the calculation shows runs it.
+    // A caption that changed runs its control's change behaviour. Inline:
+    // every result the calculation shows runs it.
     void onCaptionChanged(LabelId id) {
         if (isResultLabel(id)) {
             applyColourRule(id);
@@ -178,6 +168,9 @@ private:
             case_.AgeGesta = case_.AgeGestaCalc;
         }
     }
+    // A frame has no change behaviour: the reload only needs to know which
+    // captions to put back.
+    void onCaptionChanged(FrameId id) { changedFrameCaptions_ |= 1u << index(id); }
     void applyColourRule(LabelId id);
     void setNormalStyle(LabelId id);
     void ageFromBirthDate();

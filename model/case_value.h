@@ -64,6 +64,11 @@ public:
         }
         return nullptr;
     }
+    // The value, or `fallback` for an empty field or a text that is no number.
+    double numberOr(double fallback, const Locale& locale) const {
+        const double* const number = numberIn(locale);
+        return number ? *number : fallback;
+    }
 
     void clear() {
         value_ = std::monostate{};

@@ -34,8 +34,7 @@ void CalculatorForm::coefficientUpdate() {
     }
     std::array<double, kMarkerCount> factors{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        const double* const factor = case_.FacteurSigne[i].numberIn(locale_);
-        factors[i] = factor ? *factor : 1.0;
+        factors[i] = case_.FacteurSigne[i].numberOr(1.0, locale_);
     }
     const double coefficient = markerCoefficient(factors);
     case_.CoefEcho = coefficient;
@@ -57,8 +56,7 @@ void CalculatorForm::INFO_SIGNE_ECHO() {
 }
 
 void CalculatorForm::setRiskEcho(double base) {
-    const double* const coefficient = case_.CoefEcho.numberIn(locale_);
-    case_.RiskEcho = base / (coefficient ? *coefficient : 1.0);
+    case_.RiskEcho = base / case_.CoefEcho.numberOr(1.0, locale_);
     case_.RGlobal = RoundHalfEven(case_.RiskEcho.number(), 0);
     // Both captions show the same rounded N: it is written once.
     const NumberChars figure(case_.RGlobal.number(), locale_);
@@ -71,10 +69,7 @@ void CalculatorForm::CALCULE_ECHO() {
     const bool rcnt = !label(LabelId::LblRCNT).caption.empty();
     const bool seroT = !label(LabelId::LblRiskSeroT).caption.empty();
     const bool intT = !label(LabelId::LblRiskIntT).caption.empty();
-    const auto value = [this](const CaseValue& field) {
-        const double* const number = field.numberIn(locale_);
-        return number ? *number : 0.0;
-    };
+    const auto value = [this](const CaseValue& field) { return field.numberOr(0.0, locale_); };
 
     if (!seroT && !rcnt && ageT) setRiskEcho(value(case_.RiskAgeT));
     if (seroT && !rcnt) setRiskEcho(value(case_.RiskSeroT));
