@@ -1,6 +1,9 @@
 #include "report/outside_text.h"
 
+#include <algorithm>
 #include <array>
+
+#include "texts/direction_controls.h"
 
 namespace orvane {
 
@@ -10,12 +13,17 @@ constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 constexpr std::string_view kLineBreaks = "\r\n";
 
-// The characters dropped, as UTF-8.
-constexpr std::array<std::string_view, 14> kDropped{
-    // Paragraph separators.
-    "\x1c", "\x1d", "\x1e", "\u0085", "\u2029",
-    // Embeddings, overrides and their pop; isolates and theirs.
-    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+// The characters dropped, as UTF-8: the paragraph separators, then the
+// direction controls.
+constexpr auto kDropped = [] {
+    constexpr std::array<std::string_view, 5> kParagraphSeparators{"\x1c", "\x1d", "\x1e", "\u0085",
+                                                                   "\u2029"};
+    std::array<std::string_view, kParagraphSeparators.size() + texts::kDirectionControls.size()>
+        dropped{};
+    std::copy(texts::kDirectionControls.begin(), texts::kDirectionControls.end(),
+              std::copy(kParagraphSeparators.begin(), kParagraphSeparators.end(), dropped.begin()));
+    return dropped;
+}();
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 

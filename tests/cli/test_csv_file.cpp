@@ -288,6 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "ligne 2, colonne 1 (signes) : « 2 8 » n'est pas une liste de positions", 0},
         BadFileCase{"MarkersWithComma", "age;signes\n38;2,6\n",
                     "ligne 2, colonne 2 (signes) : « 2,6 » n'est pas une liste de positions", 0},
+        // A hostile cell is shown, never obeyed: an escape sequence would act
+        // on the terminal, a direction override would reverse the sentence.
+        BadFileCase{"ControlsInACellAreShownAsCodes", "signes\n\x1b[2J\u202e2\x07\u00852\n",
+                    "ligne 2, colonne 1 (signes) : « <U+001B>[2J<U+202E>2<U+0007><U+0085>2 » "
+                    "n'est pas une liste de positions",
+                    0},
         BadFileCase{"UnclosedQuote", "age;lcc\n\"38;60\n",
                     "ligne 2, colonne 1 : guillemet ouvrant sans guillemet fermant", 0},
         BadFileCase{"EmptyFile", "", "entrée standard : fichier vide", 0},
