@@ -60,6 +60,9 @@ void CalculatorForm::CmdCalcule_Click() {
     }
     integratedRisk();
     CALCULE_ECHO();
+    refreshColours();
+    calculated_ = true;
+    inputsChanged_ = false;
 }
 
 bool CalculatorForm::ageGuard() {

@@ -112,6 +112,7 @@ bool CalculatorForm::markerChecked(int position) const {
 void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
     texts_[index(box)].assign(text);
     boxReadings_[index(box)].read = false;
+    inputsChanged_ = true;
     onTextChanged(box);
 }
 
@@ -135,8 +136,15 @@ const std::string& CalculatorForm::todayText() {
     return todayText_;
 }
 
-char CalculatorForm::TxtNC_KeyPress(char typed) const {
-    return typed == '.' ? locale_.decimalSeparator : typed;
+char CalculatorForm::keyPress(TextBoxId box, char typed) const {
+    const bool takesNumber = box != TextBoxId::TxtDateNaiss && box != TextBoxId::TxtDatEcho;
+    return takesNumber && typed == '.' ? locale_.decimalSeparator : typed;
+}
+
+bool CalculatorForm::dateUnreadable(TextBoxId box) const {
+    if (box != TextBoxId::TxtDateNaiss && box != TextBoxId::TxtDatEcho) return false;
+    const std::string& typed = text(box);
+    return !typed.empty() && !parseDate(typed, locale_);
 }
 
 bool CalculatorForm::moveScrollBar(ScrollBarId bar, int value) {
@@ -155,10 +163,14 @@ bool CalculatorForm::moveScrollBar(ScrollBarId bar, int value) {
     return true;
 }
 
-void CalculatorForm::setHistoryBox(int value) { historyBox_ = value; }
+void CalculatorForm::setHistoryBox(int value) {
+    if ((value != 0) != historyChecked()) inputsChanged_ = true;
+    historyBox_ = value;
+}
 
 void CalculatorForm::onTextChanged(TextBoxId box) {
-    if (box == TextBoxId::TxtDateNaiss) ageFromBirthDate();
+    // The age follows both dates, so it does not depend on which was typed last.
+    if (box == TextBoxId::TxtDateNaiss || box == TextBoxId::TxtDatEcho) ageFromBirthDate();
     if (box == TextBoxId::TxtLCC) datingFromLcc();
 }
 
@@ -218,6 +230,14 @@ void CalculatorForm::applyColourRule(LabelId id) {
     LabelState& label = labels_[index(id)];
     label.back = high ? kHighRiskBack : kNormalBack;
     label.fore = high ? kHighRiskFore : kNormalFore;
+}
+
+void CalculatorForm::refreshColours() {
+    for (int i = 0; i < kResultLabelCount; ++i) {
+        const auto id = static_cast<LabelId>(i);
+        // An empty label keeps the style it has.
+        if (!label(id).caption.empty()) applyColourRule(id);
+    }
 }
 
 void CalculatorForm::setNormalStyle(LabelId id) {
@@ -283,6 +303,10 @@ void CalculatorForm::EFFACE() {
     // the age is missing; a new patient must never inherit the previous
     // patient's serum risk that way.
     case_.RiskSero.clear();
+
+    // No result is shown any more, so none can be outdated.
+    calculated_ = false;
+    inputsChanged_ = false;
 }
 
 void CalculatorForm::CmdEfface_Click() {
@@ -290,6 +314,8 @@ void CalculatorForm::CmdEfface_Click() {
         checkMarker(position, false);
     }
     EFFACE();
+    // A new patient starts at the top of the list, with no item current.
+    listIndex_ = -1;
 }
 
 }  // namespace orvane

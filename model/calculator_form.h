@@ -65,9 +65,12 @@ public:
         if (texts_[index(box)] != text) changeText(box, text);
     }
 
-    // A key typed into TxtNC: returns the character to insert. A full stop
-    // becomes the locale's decimal separator so that the number stays readable.
-    char TxtNC_KeyPress(char typed) const;
+    // A key typed into a box (TxtNC_KeyPress, and the same for every box
+    // that takes a number): returns the character to insert. A full stop,
+    // which the keypad's decimal key types even on a French keyboard,
+    // becomes the locale's decimal separator so that the number stays
+    // readable. The date boxes take every key as typed.
+    char keyPress(TextBoxId box, char typed) const;
 
     // The user moved a scroll bar to `value` (clamped to its bounds). Writes
     // the paired box when the value changed; returns whether it did.
@@ -101,6 +104,16 @@ public:
     bool highRisk(LabelId id) const { return label(id).back == kHighRiskBack; }
     // The list's current item, -1 when there is none.
     int listIndex() const { return listIndex_; }
+    // Whether the results shown no longer belong to what is typed: a box or
+    // the history box changed since the last "Calcule". A marker does not
+    // count: checking one recomputes the risk after the scan at once, so the
+    // results shown follow it. False while nothing was calculated for this
+    // patient: there are no results then. A letter must never be composed
+    // from outdated results.
+    bool resultsOutdated() const { return calculated_ && inputsChanged_; }
+    // Whether a date box holds text that is not a date, so that the age
+    // cannot follow it; an empty box is not yet typed, not wrong.
+    bool dateUnreadable(TextBoxId box) const;
 
 private:
     template <typename Id>
@@ -172,6 +185,10 @@ private:
     // captions to put back.
     void onCaptionChanged(FrameId id) { changedFrameCaptions_ |= 1u << index(id); }
     void applyColourRule(LabelId id);
+    // The colour rule again for each result label showing a figure: a
+    // caption left unchanged (1/200 from 200,5, then from 199,5) raises no
+    // change, yet its colour must follow the value now stored.
+    void refreshColours();
     void setNormalStyle(LabelId id);
     void ageFromBirthDate();
     void datingFromLcc();
@@ -230,6 +247,8 @@ private:
     int historyBox_ = 0;
     std::array<bool, kMarkerCount> markers_{};
     int listIndex_ = -1;
+    bool calculated_ = false;     // "Calcule" ran since the last reset
+    bool inputsChanged_ = false;  // an input changed since the last "Calcule"
     // Not state of the window: the last answers of the formulas, which the
     // const checks of the inputs share with the calculation.
     mutable FormulaMemo memo_;

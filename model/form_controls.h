@@ -88,11 +88,14 @@ struct FrameState {
     bool visible = true;
 };
 
-// A 16-bit value between fixed bounds; only the user moves it.
+// A 16-bit value between fixed bounds; only the user moves it. An arrow
+// moves it one step; Page Up and Page Down from the keyboard move it
+// `keyboardPage` steps, enough to cross its range in a few key presses.
 struct ScrollBarState {
     int value;
     int minimum;
     int maximum;
+    int keyboardPage = 1;
 };
 
 // Control names, as the window's object names and in the program's texts.

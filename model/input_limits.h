@@ -37,9 +37,10 @@ inline constexpr double kHighRiskLimit = 200;
 // within. They only write their box: what the calculation accepts is
 // settled by the bounds above (the LCC bar goes down to 44, which is
 // refused, and the boxes take any typed value).
-inline constexpr ScrollBarState kAgeBar{30, 16, 60};          // years
-inline constexpr ScrollBarState kLccBar{53, 44, 85};          // mm
-inline constexpr ScrollBarState kNuchalBar{15, 0, 60};        // tenths of a mm
-inline constexpr ScrollBarState kSerumBar{1000, 100, 10000};  // N of 1/N
+// The last figure is the step of Page Up and Page Down.
+inline constexpr ScrollBarState kAgeBar{30, 16, 60, 5};            // years
+inline constexpr ScrollBarState kLccBar{53, 44, 85, 5};            // mm
+inline constexpr ScrollBarState kNuchalBar{15, 0, 60, 5};          // tenths of a mm
+inline constexpr ScrollBarState kSerumBar{1000, 100, 10000, 100};  // N of 1/N
 
 }  // namespace orvane::limits

@@ -48,6 +48,8 @@ void CalculatorForm::coefficientUpdate() {
         });
     }
     CALCULE_ECHO();
+    // The after-scan risk may keep its caption with another value behind it.
+    if (!label(LabelId::LblRiskEcho).caption.empty()) applyColourRule(LabelId::LblRiskEcho);
 }
 
 void CalculatorForm::INFO_SIGNE_ECHO() {

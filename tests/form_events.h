@@ -65,7 +65,7 @@ enum class EventKind {
     History,
     Marker,
     ListClick,
-    NcKey,
+    Key,
     Calcule,
     NewPatient
 };
@@ -119,11 +119,12 @@ inline EventKind applyEvent(CalculatorForm& form, Choices& choices, std::string&
             return EventKind::ListClick;
         }
         case 7: {
-            // A key typed at the end of TxtNC, as the window inserts it.
-            const char typed = form.TxtNC_KeyPress(static_cast<char>(choices.between(-128, 127)));
-            said = std::string("TxtNC key '") + typed + "'";
-            form.setText(TextBoxId::TxtNC, form.text(TextBoxId::TxtNC) + typed);
-            return EventKind::NcKey;
+            // A key typed at the end of a box, as the window inserts it.
+            const TextBoxId box = anyBox();
+            const char typed = form.keyPress(box, static_cast<char>(choices.between(-128, 127)));
+            said = std::string(controlName(box)) + " key '" + typed + "'";
+            form.setText(box, form.text(box) + typed);
+            return EventKind::Key;
         }
         case 8:
             said = "Calcule";

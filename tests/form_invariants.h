@@ -83,6 +83,49 @@ inline Fault gestationalAgeFault(const CalculatorForm& form) {
     return std::nullopt;
 }
 
+// The field of the case each result label shows, as the colour rule reads it.
+inline const CaseValue& shownField(const CalculatorForm& form, LabelId id) {
+    const RiskCase& c = form.riskCase();
+    switch (id) {
+        case LabelId::LblAge:
+            return c.RiskAge;
+        case LabelId::LblAgeT:
+            return c.RiskAgeT;
+        case LabelId::LblRCN:
+            return c.RCN;
+        case LabelId::LblRCNT:
+            return c.RCNT;
+        case LabelId::LblRiskSero:
+            return c.RiskSero;
+        case LabelId::LblRiskSeroT:
+            return c.RiskSeroT;
+        case LabelId::LblRiskInt:
+            return c.RiskInt;
+        case LabelId::LblRiskIntT:
+            return c.RiskIntT;
+        default:
+            return c.RiskEcho;
+    }
+}
+
+// A result label showing a figure is red exactly when the value stored
+// behind it is at most 200 (the after-scan risk only while the age risk at
+// term is shown), whatever it showed before: two values can share a caption.
+inline Fault colourFault(const CalculatorForm& form) {
+    for (int i = 0; i < kResultLabelCount; ++i) {
+        const auto id = static_cast<LabelId>(i);
+        const LabelState& label = form.label(id);
+        if (label.caption.empty()) continue;
+        const double* n = shownField(form, id).numberIn(form.locale());
+        bool high = n && *n <= 200;
+        if (id == LabelId::LblRiskEcho) high = high && form.frame(FrameId::AgeRiskAtTerm).visible;
+        if ((label.back == kHighRiskBack) != high || (label.fore == kHighRiskFore) != high)
+            return fault(high ? "high risk not in red" : "red without a high risk", controlName(id),
+                         label.caption);
+    }
+    return std::nullopt;
+}
+
 inline Fault formFault(const CalculatorForm& form) {
     for (int i = 0; i < kLabelCount; ++i) {
         const auto id = static_cast<LabelId>(i);
@@ -99,6 +142,7 @@ inline Fault formFault(const CalculatorForm& form) {
     for (FrameId id : {FrameId::NuchalRiskAtGestationalAge, FrameId::AgeRiskAtGestationalAge}) {
         if (Fault f = ageFrameFault(form, id)) return f;
     }
+    if (Fault f = colourFault(form)) return f;
     return gestationalAgeFault(form);
 }
 
@@ -128,6 +172,9 @@ inline Fault leftoverFault(const CalculatorForm& form) {
     if (form.historyBox() != 0) return fault("history left checked", "Check1", "");
     if (!form.riskCase().AgeGesta.isEmpty()) return fault("AgeGesta left", "AgeGesta", "");
     if (!form.riskCase().RiskSero.isEmpty()) return fault("serum risk left", "RiskSero", "");
+    if (form.resultsOutdated()) return fault("results outdated after a new patient", "", "");
+    if (form.listIndex() != -1)
+        return fault("a marker left current", "List1", std::to_string(form.listIndex()));
     return std::nullopt;
 }
 

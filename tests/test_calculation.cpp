@@ -197,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SerumCase{"1e300", false, "", "", false},
                       SerumCase{"1", true, "1/1", "1/1", true}));
 
+// Two values can share a caption: the second calculation leaves "1/200" as
+// it was, yet the colour must follow the value it now stands for.
+TEST_F(FormTest, TheColourFollowsTheValueWhenTheCaptionStaysTheSame) {
+    struct Row {
+        const char* first;
+        const char* second;
+        bool high;
+    };
+    for (const Row& row : {Row{"200,5", "199,5", true}, Row{"199,5", "200,5", false}}) {
+        form.CmdEfface_Click();
+        calculate("30", "", "", row.first);
+        calculate("30", "", "", row.second);
+        EXPECT_EQ(caption(L::LblRiskSero), "1/200");
+        EXPECT_EQ(isHigh(L::LblRiskSero), row.high) << row.first << " then " << row.second;
+    }
+}
+
 TEST_F(FormTest, AgeMissingStillIntegratesFromStoredValues) {
     calculate("38", "", "", "250");    // serum stored
     calculate("38", "60", "1,5", "");  // MoM shown, no serum text: no integration

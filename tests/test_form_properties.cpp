@@ -53,6 +53,8 @@ TEST(FormProperties, HoldAfterEveryEventOfRandomSequences) {
             const EventKind kind = applyEvent(form, choices, events.back());
             Fault broken = formFault(form);
             if (!broken && kind == EventKind::NewPatient) broken = leftoverFault(form);
+            if (!broken && kind == EventKind::Calcule && form.resultsOutdated())
+                broken = fault("results outdated right after Calcule", "", "");
             if (broken) {
                 std::string told;
                 for (const std::string& said : events) told += "\n  " + said;
@@ -99,6 +101,7 @@ std::optional<std::string> difference(const CalculatorForm& a, const CalculatorF
     }
     if (a.historyBox() != b.historyBox()) return std::string("Check1");
     if (a.listIndex() != b.listIndex()) return std::string("List1 index");
+    if (a.resultsOutdated() != b.resultsOutdated()) return std::string("outdated results");
     if (!(a.riskCase() == b.riskCase())) return std::string("the case record");
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "form_fixture.h"
 
 namespace orvane::testing {
@@ -146,10 +148,21 @@ TEST_F(FormTest, LccScrollBarDatesThePregnancy) {
     EXPECT_EQ(caption(L::LblAgeGesta), "14 S.A.");
 }
 
-TEST_F(FormTest, FullStopTypedInTheTranslucencyBecomesTheDecimalComma) {
-    EXPECT_EQ(form.TxtNC_KeyPress('.'), ',');
-    EXPECT_EQ(form.TxtNC_KeyPress('5'), '5');
-    EXPECT_EQ(form.TxtNC_KeyPress(','), ',');
+// The keypad's decimal key types a full stop even on a French keyboard:
+// every box that takes a number turns it into the decimal comma, so that
+// "60.5" typed in the LCC reads as 60,5 rather than as no number at all.
+TEST_F(FormTest, FullStopTypedInANumberBoxBecomesTheDecimalComma) {
+    struct Row {
+        TextBoxId box;
+        char typedFullStop;
+    };
+    for (const Row& row : {Row{TextBoxId::TxtAgeMat, ','}, Row{TextBoxId::TxtLCC, ','},
+                           Row{TextBoxId::TxtNC, ','}, Row{TextBoxId::TxtRiskSero, ','},
+                           Row{TextBoxId::TxtDateNaiss, '.'}, Row{TextBoxId::TxtDatEcho, '.'}}) {
+        EXPECT_EQ(form.keyPress(row.box, '.'), row.typedFullStop) << controlName(row.box);
+        EXPECT_EQ(form.keyPress(row.box, '5'), '5') << controlName(row.box);
+        EXPECT_EQ(form.keyPress(row.box, ','), ',') << controlName(row.box);
+    }
 }
 
 TEST_F(FormTest, BirthDateGivesTheAgeInCalendarYears) {
@@ -189,13 +202,88 @@ TEST_F(FormTest, BirthAfterTheExamYearLeavesTheAgeAsItWas) {
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "0");
 }
 
-TEST_F(FormTest, ChangingTheExamDateAloneDoesNotRecomputeTheAge) {
+// The age follows both dates: whichever is typed last, the same two dates
+// give the same age.
+TEST_F(FormTest, TheAgeFollowsBothDatesWhicheverIsTypedLast) {
     type(TextBoxId::TxtDateNaiss, "15/06/1980");
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");
     type(TextBoxId::TxtDatEcho, "15/06/2000");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");
+    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "20");
+    EXPECT_EQ(form.riskCase().AgeMat.number(), 20.0);
     type(TextBoxId::TxtDateNaiss, "15/06/1981");
     EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "19");
+}
+
+// A date that is not one leaves the age as it is, and its box says so; an
+// empty box is not yet typed, and says nothing.
+TEST_F(FormTest, AnUnreadableDateLeavesTheAgeAndIsFlagged) {
+    type(TextBoxId::TxtDateNaiss, "15/06/1980");
+    struct Row {
+        TextBoxId box;
+        const char* text;
+        bool flagged;
+    };
+    for (const Row& row :
+         {Row{TextBoxId::TxtDatEcho, "15/06/20", true},
+          Row{TextBoxId::TxtDatEcho, "31/02/2026", true}, Row{TextBoxId::TxtDatEcho, "", false},
+          Row{TextBoxId::TxtDateNaiss, "15/06/19", true},
+          Row{TextBoxId::TxtDateNaiss, "", false}}) {
+        type(row.box, row.text);
+        EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46") << row.text;
+        EXPECT_EQ(form.dateUnreadable(row.box), row.flagged) << row.text;
+        type(TextBoxId::TxtDatEcho, "13/12/2026");
+        type(TextBoxId::TxtDateNaiss, "15/06/1980");
+        EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtDatEcho));
+        EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtDateNaiss));
+    }
+    type(TextBoxId::TxtAgeMat, "abc");  // only the date boxes are read as dates
+    EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtAgeMat));
+}
+
+// Once a box or the history box changed after "Calcule", the results shown
+// belong to other figures until the next calculation or a new patient.
+TEST_F(FormTest, ResultsAreOutdatedByAnyInputChangedAfterTheCalculation) {
+    struct Row {
+        const char* change;
+        std::function<void(CalculatorForm&)> apply;
+        bool outdates;
+    };
+    const Row rows[]{
+        {"age typed", [](CalculatorForm& f) { f.setText(TextBoxId::TxtAgeMat, "25"); }, true},
+        {"NT typed", [](CalculatorForm& f) { f.setText(TextBoxId::TxtNC, "3"); }, true},
+        {"exam date", [](CalculatorForm& f) { f.setText(TextBoxId::TxtDatEcho, "01/01/2027"); },
+         true},
+        {"LCC bar", [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::ScrLCC, 70); }, true},
+        {"history", [](CalculatorForm& f) { f.setHistoryBox(1); }, true},
+        // The risk after the scan follows a marker at once: nothing is outdated.
+        {"marker", [](CalculatorForm& f) { f.checkMarker(2, true); }, false},
+        {"same text again", [](CalculatorForm& f) { f.setText(TextBoxId::TxtAgeMat, "38"); },
+         false},
+        {"bar at its bound", [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::ScrAgeMat, 30); },
+         false},
+        {"marker clicked", [](CalculatorForm& f) { f.clickMarker(3); }, false},
+        {"unchecked marker unchecked", [](CalculatorForm& f) { f.checkMarker(4, false); }, false},
+    };
+    for (const Row& row : rows) {
+        form.CmdEfface_Click();
+        EXPECT_FALSE(form.resultsOutdated()) << "nothing calculated yet";
+        calculate("38", "60", "1,5", "250");
+        EXPECT_FALSE(form.resultsOutdated()) << row.change;
+        row.apply(form);
+        EXPECT_EQ(form.resultsOutdated(), row.outdates) << row.change;
+        form.CmdCalcule_Click();
+        EXPECT_FALSE(form.resultsOutdated()) << row.change;
+        row.apply(form);
+        form.CmdEfface_Click();
+        EXPECT_FALSE(form.resultsOutdated()) << row.change << ", then a new patient";
+    }
+}
+
+TEST_F(FormTest, ANewPatientLeavesNoCurrentMarker) {
+    form.checkMarker(2, true);
+    form.clickMarker(5);
+    form.CmdEfface_Click();
+    EXPECT_EQ(form.listIndex(), -1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "run_cli.h"
+#include "cli/case_runner.h"
+#include "cli/message_log.h"
 #include "model/message.h"
+#include "run_cli.h"
 
 namespace orvane::cli {
 namespace {
@@ -177,6 +180,32 @@ TEST(SingleCase, DecimalPointIsTypedAsAComma) {
     EXPECT_EQ(point.err, "");
     EXPECT_EQ(point.out, comma.out);
     EXPECT_EQ(rowsTitled(point.out, "Clarté Nucale"), (std::vector<std::string>{"1,5"}));
+}
+
+// The window may show results that a later input outdated, and must then
+// calculate again before it prints. orvane-calc is not concerned: it types
+// every input of the case before it clicks « Calcule », and the markers it
+// checks afterwards recompute the risk after the scan at once, so the form
+// its letter is composed from is never outdated, whatever the case holds.
+TEST(SingleCase, TheLetterIsNeverComposedFromOutdatedResults) {
+    CaseInput input;
+    input.examDate = "13/12/2026";
+    input.birthDate = "13/12/1988";
+    input.age = "38";
+    input.history = true;
+    input.lcc = "60";
+    input.nt = "1.5";
+    input.serum = "250";
+    input.markers.add(2);
+    input.markers.add(0);
+    MessageLog messages;
+    CalculatorForm form(Locale::french(), messages, [] {
+        return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
+    });
+    computeCase(form, input);
+    EXPECT_FALSE(form.resultsOutdated());
+    EXPECT_EQ(form.label(LabelId::LblAgeT).caption, "1/106");
+    EXPECT_EQ(form.label(LabelId::LblRCN).caption, "1/372");
 }
 
 }  // namespace
