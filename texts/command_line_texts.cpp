@@ -1,5 +1,6 @@
 #include "texts/command_line_texts.h"
 
+#include "texts/letter_refusals.h"
 #include "texts/quoted.h"
 
 namespace orvane::texts {
@@ -128,20 +129,14 @@ std::string letterWithFile() {
 }
 
 std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile) {
-    return "lettre non écrite : le seuil pour l'amniocentèse " + quoted(threshold) + " de " +
-           quoted(optionsFile) + " n'est pas un nombre de 1 à 32767 (le N d'un risque 1/N)";
+    return letterNotWritten(thresholdUnusableReason(threshold, optionsFile));
 }
 
 std::string letterGlobalRiskUnusable(std::string_view globalRisk) {
-    if (globalRisk.empty()) {
-        return "lettre non écrite : aucun risque n'est calculé (il faut au moins l'âge "
-               "maternel)";
-    }
-    return "lettre non écrite : le risque global 1/" + std::string(globalRisk) +
-           " n'est pas utilisable";
+    return letterNotWritten(globalRiskUnusableReason(globalRisk));
 }
 
-std::string letterComposingFailed() { return "lettre non écrite : erreur pendant sa composition"; }
+std::string letterComposingFailed() { return letterNotWritten(kComposingFailedReason); }
 
 std::string letterNotWritten(std::string_view reason) {
     return "lettre non écrite : " + std::string(reason);

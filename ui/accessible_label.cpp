@@ -10,7 +10,7 @@ namespace {
 class AccessibleLabelInterface : public QAccessibleWidget {
 public:
     explicit AccessibleLabelInterface(AccessibleLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+        : QAccessibleWidget(label, label->accessibleRole()) {}
 
     QString text(QAccessible::Text kind) const override {
         const auto* label = static_cast<const AccessibleLabel*>(widget());
@@ -32,7 +32,8 @@ QAccessibleInterface* accessibleLabelFactory(const QString& className, QObject* 
 
 }  // namespace
 
-AccessibleLabel::AccessibleLabel(QWidget* parent) : QLabel(parent) {
+AccessibleLabel::AccessibleLabel(QWidget* parent, QAccessible::Role role)
+    : QLabel(parent), role_(role) {
     // Qt asks each factory by class name; one factory serves every label.
     static const bool installed = [] {
         QAccessible::installFactory(accessibleLabelFactory);

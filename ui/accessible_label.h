@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace orvane::ui {
@@ -13,16 +14,23 @@ namespace orvane::ui {
 // The value is exposed as the accessible value and, because the Linux
 // bridge (AT-SPI) carries no text value for a label, as its description
 // too. A change is announced as a value change.
+//
+// A label that tells of a change the practitioner must act on takes the
+// role of a notification, which a screen reader announces when it appears.
 class AccessibleLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit AccessibleLabel(QWidget* parent = nullptr);
+    explicit AccessibleLabel(QWidget* parent = nullptr,
+                             QAccessible::Role role = QAccessible::StaticText);
+
+    QAccessible::Role accessibleRole() const { return role_; }
 
     QString accessibleValue() const { return value_; }
     void setAccessibleValue(const QString& value);
 
 private:
+    QAccessible::Role role_;
     QString value_;
 };
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "texts/accessible_texts.h"
+#include "texts/calculator_notes.h"
 #include "texts/captions.h"
 #include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
@@ -67,6 +68,7 @@ QScrollBar* makeScrollBar(QWidget* parent, std::string_view name, const QRect& g
     bar->setValue(state.value);
     bar->setSingleStep(1);
     bar->setPageStep(1);
+    bar->setKeyboardPageStep(state.keyboardPage);
     // The box is written when the thumb is released, not while it is dragged.
     bar->setTracking(false);
     return bar;
@@ -323,7 +325,22 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
     QLabel* global =
         makeLabel(client, controlName(LabelId::LblRGlobal), twipsRect(7800, 5160, 855, 255));
     labels_[slot(LabelId::LblRGlobal)] = global;
-    makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
+    programIcon_ =
+        makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
+    // Under "Calcule", in the place of the icon, while the results shown no
+    // longer belong to the inputs. Its words say it, not a colour; a screen
+    // reader announces it as it appears.
+    auto* outdated = place(new AccessibleLabel(client, QAccessible::Notification),
+                           "LblDonneesModifiees", twipsRect(7750, 4965, 2055, 630));
+    outdated->setFont(windowFont(8.25, true));
+    outdated->setAlignment(Qt::AlignCenter);
+    outdated->setTextFormat(Qt::PlainText);
+    outdated->setWordWrap(true);
+    outdated->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setColours(outdated, kWhite, kNavy);
+    outdated->setText(toQString(texts::kOutdatedResultsNote));
+    outdated->setVisible(false);
+    outdatedNote_ = outdated;
     quitButton_ = makeButton(client, nameOf(C::QuitButton), twipsRect(7750, 5640, 2055, 855),
                              ":/icons/quitter.svg");
 }

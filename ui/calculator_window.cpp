@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "texts/accessible_texts.h"
+#include "texts/calculator_notes.h"
 #include "texts/captions.h"
 #include "ui/accessible_label.h"
 #include "ui/frame_box.h"
@@ -99,7 +100,8 @@ void CalculatorWindow::connectEvents() {
                     render();
                 });
     }
-    textBoxes_[slot(TextBoxId::TxtNC)]->installEventFilter(this);
+    // A typed full stop may have to become the decimal comma.
+    for (QLineEdit* box : textBoxes_) box->installEventFilter(this);
 
     for (int i = 0; i < kScrollBarCount; ++i) {
         const auto id = static_cast<ScrollBarId>(i);
@@ -112,6 +114,7 @@ void CalculatorWindow::connectEvents() {
 
     connect(historyBox_, &QCheckBox::stateChanged, this, [this](int state) {
         form_.setHistoryBox(state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2);
+        renderNotes();
     });
 
     connect(markerList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
@@ -131,17 +134,13 @@ void CalculatorWindow::connectEvents() {
         form_.CmdCalcule_Click();
         render();
     });
-    connect(cmdEfface_, &QToolButton::clicked, this, [this] {
-        form_.CmdEfface_Click();
-        render();
-    });
+    connect(cmdEfface_, &QToolButton::clicked, this, &CalculatorWindow::newPatient);
     connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
     connectMenus();
 }
 
 void CalculatorWindow::connectMenus() {
-    connect(imprimer_, &QAction::triggered, this,
-            [this] { runPrintCommand(this, form_, *settings_); });
+    connect(imprimer_, &QAction::triggered, this, &CalculatorWindow::print);
     connect(options_, &QAction::triggered, this,
             [this] { openSettingsWindow(settings_, settingsWindow_); });
     connect(aide_, &QAction::triggered, this, [this] {
@@ -150,6 +149,24 @@ void CalculatorWindow::connectMenus() {
     connect(apropos_, &QAction::triggered, this, [this] {
         if (programWindows_ != nullptr) programWindows_->openAbout();
     });
+}
+
+void CalculatorWindow::newPatient() {
+    form_.CmdEfface_Click();
+    render();
+    // The list's current row is Qt's own: the form has none any more.
+    markerList_->setCurrentRow(-1);
+    markerList_->clearSelection();
+    textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::print() {
+    if (form_.resultsOutdated()) {
+        if (!askYesOrCancel(this, toQString(texts::kCalculateBeforePrinting))) return;
+        form_.CmdCalcule_Click();
+        render();
+    }
+    runPrintCommand(this, form_, *settings_);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
@@ -175,12 +192,17 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* nuchal = textBoxes_[slot(TextBoxId::TxtNC)];
-    if (watched == nuchal && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         // Only a typed full stop is rewritten; a pasted one is not a key press.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text() == QStringLiteral(".")) {
-            nuchal->insert(QString(QLatin1Char(form_.TxtNC_KeyPress('.'))));
+        for (int i = 0; i < kTextBoxCount; ++i) {
+            QLineEdit* box = textBoxes_[static_cast<std::size_t>(i)];
+            if (watched != box || key->text() != QStringLiteral(".")) continue;
+            const char typed = form_.keyPress(static_cast<TextBoxId>(i), '.');
+            if (typed == '.') break;
+            // Inserted as typing would, so that the box's own edit signal
+            // carries the new text to the form.
+            box->insert(QString(QLatin1Char(typed)));
             return true;
         }
     }
@@ -229,6 +251,22 @@ void CalculatorWindow::render() {
     for (int row = 0; row < markerList_->count(); ++row) {
         markerList_->item(row)->setCheckState(form_.markerChecked(row) ? Qt::Checked
                                                                        : Qt::Unchecked);
+    }
+    renderNotes();
+}
+
+void CalculatorWindow::renderNotes() {
+    const bool outdated = form_.resultsOutdated();
+    // Shown, it announces itself to a screen reader as a notification.
+    outdatedNote_->setVisible(outdated);
+    programIcon_->setVisible(!outdated);
+    for (TextBoxId id : {TextBoxId::TxtDateNaiss, TextBoxId::TxtDatEcho}) {
+        QLineEdit* box = textBoxes_[slot(id)];
+        const QString hint =
+            form_.dateUnreadable(id) ? toQString(texts::kUnreadableDateHint) : QString();
+        if (box->toolTip() == hint) continue;
+        box->setToolTip(hint);
+        box->setAccessibleDescription(hint);
     }
 }
 

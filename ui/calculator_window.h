@@ -94,7 +94,15 @@ private:
     }
 
     void render();
+    // What the form shows beside its controls: whether the results are
+    // outdated, and which date box cannot be read.
+    void renderNotes();
     void showMessage(Message message) override;
+    // "&Imprimer": results outdated by a later input are calculated again
+    // first, if the practitioner agrees, and never printed as they stand.
+    void print();
+    // "&Nouvelle Patiente" and Escape: a new patient starts at the top.
+    void newPatient();
 
     CalculatorForm form_;
     std::shared_ptr<SettingsSession> settings_;
@@ -113,6 +121,8 @@ private:
     QToolButton* cmdCalcule_ = nullptr;
     QToolButton* cmdEfface_ = nullptr;
     QToolButton* quitButton_ = nullptr;
+    QWidget* programIcon_ = nullptr;  // Image1, which the outdated-results note replaces
+    QLabel* outdatedNote_ = nullptr;
     QAction* imprimer_ = nullptr;
     QAction* options_ = nullptr;
     QAction* aide_ = nullptr;

@@ -1,8 +1,29 @@
 #include "ui/focus_scroll_bar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace orvane::ui {
+
+FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+    setInvertedControls(false);
+}
+
+void FocusScrollBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            setValue(value() + keyboardPageStep_);  // clamped to the bounds
+            break;
+        case Qt::Key_PageDown:
+            setValue(value() - keyboardPageStep_);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
 
 void FocusScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);

@@ -1,17 +1,32 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "texts/calculator_notes.h"
 #include "texts/captions.h"
+#include "ui/widget_style.h"
 
 namespace orvane::ui {
 
 void showMessageBox(QWidget* parent, const QString& text) {
-    const auto title = QString::fromUtf8(texts::kApplicationTitle.data(),
-                                         static_cast<qsizetype>(texts::kApplicationTitle.size()));
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, toQString(texts::kApplicationTitle), text, QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool askYesOrCancel(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::NoIcon, toQString(texts::kApplicationTitle), question,
+                    QMessageBox::Yes | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    // Named here: Qt's own button texts are English unless its French
+    // translation happens to be installed.
+    box.button(QMessageBox::Yes)->setText(toQString(texts::kYesButton));
+    box.button(QMessageBox::Cancel)->setText(toQString(texts::kCancelButton));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace orvane::ui

@@ -10,4 +10,8 @@ namespace orvane::ui {
 // one OK button and no icon. Returns when the practitioner closes it.
 void showMessageBox(QWidget* parent, const QString& text);
 
+// The same box asking a question with « Oui » and « Annuler » (Escape);
+// returns whether the practitioner chose « Oui ».
+bool askYesOrCancel(QWidget* parent, const QString& question);
+
 }  // namespace orvane::ui

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <string>
 
 #include "model/calculator_form.h"
 #include "report/print_letter.h"
 #include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
 #include "texts/captions.h"
+#include "texts/letter_refusals.h"
 #include "texts/letter_texts.h"
 #include "ui/message_box.h"
 #include "ui/widget_style.h"
@@ -36,10 +38,31 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
     });
 
     const PrintResult result = printLetter(inputs, head, askName, printer);
-    if (result.status == PrintResult::Status::Failed) {
-        showMessageBox(parent, toQString(texts::letterNotPrintedMessage(
-                                   sendFailureReason(result.failure.value_or(SendFailure{})))));
+    std::string reason;
+    switch (result.status) {
+        case PrintResult::Status::Printed:
+        case PrintResult::Status::Cancelled:
+            return;
+        case PrintResult::Status::Abandoned:
+            // Before anything was asked: the practitioner must learn why
+            // « Imprimer » did nothing, or she would take it for a fault.
+            switch (result.letter.abandoned.value_or(AbandonReason::ComposingFailed)) {
+                case AbandonReason::UnusableThreshold:
+                    reason = texts::thresholdUnusableInWindowReason(head.RisqueLim);
+                    break;
+                case AbandonReason::UnusableGlobalRisk:
+                    reason = texts::globalRiskUnusableReason(inputs.LblRGlobal);
+                    break;
+                case AbandonReason::ComposingFailed:
+                    reason = texts::kComposingFailedReason;
+                    break;
+            }
+            break;
+        case PrintResult::Status::Failed:
+            reason = sendFailureReason(result.failure.value_or(SendFailure{}));
+            break;
     }
+    showMessageBox(parent, toQString(texts::letterNotPrintedMessage(reason)));
 }
 
 }  // namespace orvane::ui

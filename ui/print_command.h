@@ -5,7 +5,8 @@
 // One print, end to end: the threshold is read from the practitioner's
 // settings (loaded hidden from options.txt when the settings window is not
 // open; its unsaved edits count when it is), then the global risk from the
-// window; either unusable ends the command without a word. Then the name
+// window; either unusable ends the command with a message saying why, the
+// words orvane-calc gives. Then the name
 // prompt, the letter composed on a recorded page, the platform's printer
 // dialog (which also offers a PDF file), and the page painted on the printer
 // chosen there. Cancel in the dialog drops the letter silently. Once the

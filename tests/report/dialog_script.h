@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -23,10 +24,13 @@ public:
     QString pdf;    // chosen in the printer dialog, as a PDF file
     QString queue;  // or, when set, the print-service queue chosen there
     bool printAccepted = true;
+    bool questionAnsweredYes = true;  // « Oui », else « Annuler »
 
-    QStringList opened;  // "prompt", "printer", "message", in order
+    QStringList opened;  // "question", "prompt", "printer", "message", in order
     QString promptTitle, promptLabel, promptDefault;
     QString messageTitle, messageText;
+    QString questionText;
+    QStringList questionButtons;
 
     DialogScript() {
         timer_.setInterval(10);
@@ -57,6 +61,12 @@ private:
                 if (auto* file = printer->findChild<QLineEdit*>("filename")) file->setText(pdf);
             }
             printAccepted ? printer->accept() : printer->reject();
+        } else if (auto* question = qobject_cast<QMessageBox*>(modal);
+                   question != nullptr && question->buttons().size() > 1) {
+            opened << "question";
+            questionText = question->text();
+            for (QAbstractButton* button : question->buttons()) questionButtons << button->text();
+            question->button(questionAnsweredYes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             opened << "message";
             messageTitle = box->windowTitle();

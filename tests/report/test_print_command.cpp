@@ -126,17 +126,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(script.pdf));
     }
 
-    void abandonedLetterOpensNothing_data() {
+    // Refused before anything is asked: no prompt, no printer dialog, and a
+    // message saying why, in the words orvane-calc gives.
+    void abandonedLetterSaysWhy_data() {
         QTest::addColumn<bool>("calculated");
         QTest::addColumn<QString>("threshold");
-        QTest::newRow("nothing calculated") << false << "200";
-        QTest::newRow("empty threshold") << true << "";
-        QTest::newRow("threshold out of range") << true << "40000";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing calculated")
+            << false << "200"
+            << "La lettre n'a pas été imprimée : aucun risque n'est calculé (il faut au moins "
+               "l'âge maternel).";
+        QTest::newRow("empty threshold")
+            << true << ""
+            << "La lettre n'a pas été imprimée : le seuil pour l'amniocentèse «  » n'est pas un "
+               "nombre de 1 à 32767 (le N d'un risque 1/N) ; corrigez-le dans « Options ».";
+        QTest::newRow("threshold out of range")
+            << true << "40000"
+            << "La lettre n'a pas été imprimée : le seuil pour l'amniocentèse « 40000 » n'est pas "
+               "un nombre de 1 à 32767 (le N d'un risque 1/N) ; corrigez-le dans « Options ».";
     }
 
-    void abandonedLetterOpensNothing() {
+    void abandonedLetterSaysWhy() {
         QFETCH(bool, calculated);
         QFETCH(QString, threshold);
+        QFETCH(QString, message);
         PractitionerSettings head;
         head.RisqueLim = threshold.toStdString();
         saveOptions(head);
@@ -145,7 +158,9 @@ private slots:
         script.pdf = nextPdf();
         run(script);
 
-        QCOMPARE(script.opened, QStringList());
+        QCOMPARE(script.opened, QStringList({"message"}));
+        QCOMPARE(script.messageTitle, QString("Orvane"));
+        QCOMPARE(script.messageText, message);
         QVERIFY(!QFileInfo::exists(script.pdf));
     }
 

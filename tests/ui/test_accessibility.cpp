@@ -206,6 +206,60 @@ private slots:
         QCOMPARE(nameOf(calc_->find("LblAge")), QStringLiteral("Risque lié à l'âge"));
     }
 
+    // Results outdated by a later input are told in words, by a note a
+    // screen reader announces as a notification when it appears; the colours
+    // of the results do not change.
+    void outdatedResultsAreToldNotColoured() {
+        calc_->calculateWorkedExample();
+        QWidget* note = calc_->find("LblDonneesModifiees");
+        QAccessibleInterface* iface = accessible(note);
+        QCOMPARE(int(iface->role()), int(QAccessible::Notification));
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Données modifiées : cliquez sur Calcule"));
+        QVERIFY(iface->state().invisible);
+        const QColor red = calc_->find("LblAgeT")->palette().color(QPalette::Window);
+
+        calc_->typeInto("TxtAgeMat", QStringLiteral("25"));
+        QVERIFY(!iface->state().invisible);
+        QVERIFY(note->isVisible());
+        QCOMPARE(calc_->find("LblAgeT")->palette().color(QPalette::Window), red);
+        QCOMPARE(valueOf(calc_->find("LblAgeT")), QStringLiteral("1/165, risque élevé"));
+
+        QTest::keyClick(calc_->find("TxtAgeMat"), Qt::Key_Return);
+        QVERIFY(iface->state().invisible);
+        calc_->typeInto("TxtNC", QStringLiteral("2"));
+        QVERIFY(note->isVisible());
+        QTest::keyClick(calc_->find("TxtNC"), Qt::Key_Escape);
+        QVERIFY(!note->isVisible());
+    }
+
+    // A date the window cannot read says so to a screen reader and on hover;
+    // a date it reads, or an empty box, says nothing.
+    void unreadableDateIsDescribed_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("described");
+        const QString hint = QStringLiteral("date non reconnue (jj/mm/aaaa)");
+        QTest::newRow("birth date, two-digit year") << "TxtDateNaiss"
+                                                    << "12/05/85" << hint;
+        QTest::newRow("birth date, read") << "TxtDateNaiss"
+                                          << "12/05/1985" << QString();
+        QTest::newRow("exam date, no day") << "TxtDatEcho"
+                                           << "31/02/2026" << hint;
+        QTest::newRow("exam date, emptied") << "TxtDatEcho"
+                                            << "" << QString();
+    }
+    void unreadableDateIsDescribed() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, described);
+        QWidget* widget = calc_->find(qPrintable(box));
+        calc_->typeInto(qPrintable(box), typed);
+        if (typed.isEmpty()) QTest::keyClick(widget, Qt::Key_Delete);
+        QCOMPARE(accessible(widget)->text(QAccessible::Description), described);
+        QCOMPARE(widget->toolTip(), described);
+    }
+
     void printReachesANamedPromptFromTheKeyboard() {
         calc_->calculateWorkedExample();
         const ModalReading prompt = readModal([this] {

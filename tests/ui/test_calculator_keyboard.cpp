@@ -10,7 +10,9 @@
 #include <QSvgWidget>
 #include <QTest>
 #include <QToolButton>
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "modal_guard.h"
 #include "shown_calculator.h"
@@ -180,6 +182,92 @@ private slots:
         QCOMPARE(calc_->caption("LblSignes"),
                  QStringLiteral(
                      "Fémur court, risque multiplié par 1,5\n Razuzi JUM, 20:1053-1063' 2001"));
+    }
+
+    // Each bar from the keyboard, through real key events: what it writes in
+    // its box, exactly as a mouse arrow would. The bars start where they
+    // load: age 30, LCC 53, translucency 15 tenths, serum 1000.
+    void scrollBarsMoveAsTheirKeysSay_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("written");
+        struct Bar {
+            const char* bar;
+            const char* box;
+            // After Right, Up, Left, Down, Page Up, Page Down, Home, End.
+            std::array<const char*, 8> written;
+        };
+        const Bar bars[]{
+            {"ScrAgeMat", "TxtAgeMat", {"31", "31", "29", "29", "35", "25", "16", "60"}},
+            {"ScrLCC", "TxtLCC", {"54", "54", "52", "52", "58", "48", "44", "85"}},
+            {"ScrCN", "TxtNC", {"1,6", "1,6", "1,4", "1,4", "2", "1", "0", "6"}},
+            {"ScrRSero",
+             "TxtRiskSero",
+             {"1001", "1001", "999", "999", "1100", "900", "100", "10000"}},
+        };
+        const std::array<std::pair<const char*, Qt::Key>, 8> keys{{{"Right", Qt::Key_Right},
+                                                                   {"Up", Qt::Key_Up},
+                                                                   {"Left", Qt::Key_Left},
+                                                                   {"Down", Qt::Key_Down},
+                                                                   {"PageUp", Qt::Key_PageUp},
+                                                                   {"PageDown", Qt::Key_PageDown},
+                                                                   {"Home", Qt::Key_Home},
+                                                                   {"End", Qt::Key_End}}};
+        for (const Bar& bar : bars) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                QTest::newRow(qPrintable(QString("%1, %2").arg(bar.bar, keys[i].first)))
+                    << bar.bar << bar.box << int(keys[i].second) << bar.written[i];
+            }
+        }
+    }
+    void scrollBarsMoveAsTheirKeysSay() {
+        QFETCH(QString, bar);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, written);
+        QWidget* scrollBar = calc_->find(qPrintable(bar));
+        scrollBar->setFocus();
+        QTest::keyClick(scrollBar, static_cast<Qt::Key>(key));
+        QCOMPARE(calc_->find<QLineEdit>(qPrintable(box))->text(), written);
+        QCOMPARE(focused(), scrollBar);
+    }
+
+    // At a bound, the key that would pass it writes nothing, as a mouse
+    // arrow there does.
+    void scrollBarAtItsBoundWritesNothing() {
+        QWidget* age = calc_->find("ScrAgeMat");
+        age->setFocus();
+        QTest::keyClick(age, Qt::Key_Home);
+        calc_->typeInto("TxtAgeMat", QStringLiteral("38"));
+        age->setFocus();
+        QTest::keyClick(age, Qt::Key_Left);
+        QTest::keyClick(age, Qt::Key_PageDown);
+        QCOMPARE(calc_->find<QLineEdit>("TxtAgeMat")->text(), QStringLiteral("38"));
+    }
+
+    // A new patient starts with the birth date, and no marker highlighted.
+    void newPatientStartsAtTheBirthDate_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("Escape in the marker list") << QStringLiteral("List1");
+        QTest::newRow("Escape in the serum box") << QStringLiteral("TxtRiskSero");
+        QTest::newRow("Enter on Nouvelle Patiente") << QStringLiteral("CmdEfface");
+    }
+    void newPatientStartsAtTheBirthDate() {
+        QFETCH(QString, from);
+        auto* list = calc_->find<QListWidget>("List1");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->currentRow(), 2);
+        QWidget* widget = calc_->find(qPrintable(from));
+        widget->setFocus();
+        QTest::keyClick(widget, from == "CmdEfface" ? Qt::Key_Return : Qt::Key_Escape);
+        QCOMPARE(focused(), calc_->find("TxtDateNaiss"));
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->item(2)->checkState(), Qt::Unchecked);
     }
 
     void everyMarkerShowsItsWholeNameOnHover() {

@@ -127,11 +127,44 @@ private slots:
         QCOMPARE(find<QLineEdit>("TxtNC")->text(), QStringLiteral("1,4"));
     }
 
-    void typedFullStopInTheTranslucencyShowsAComma() {
+    // The keypad's decimal key types a full stop, even on a French keyboard:
+    // each box that takes a number shows the decimal comma instead, and the
+    // dates keep what is typed.
+    void typedFullStopBecomesACommaInNumberBoxes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("shown");
+        for (const char* box : {"TxtAgeMat", "TxtLCC", "TxtNC", "TxtRiskSero"}) {
+            QTest::newRow(box) << box << int(Qt::NoModifier) << "60,5";
+            QTest::newRow(qPrintable(QString(box) + ", keypad"))
+                << box << int(Qt::KeypadModifier) << "60,5";
+        }
+        QTest::newRow("TxtDateNaiss") << "TxtDateNaiss" << int(Qt::KeypadModifier) << "60.5";
+        QTest::newRow("TxtDatEcho") << "TxtDatEcho" << int(Qt::NoModifier) << "60.5";
+    }
+    void typedFullStopBecomesACommaInNumberBoxes() {
+        QFETCH(QString, box);
+        QFETCH(int, modifier);
+        QFETCH(QString, shown);
+        auto* edit = find<QLineEdit>(qPrintable(box));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("60"));
+        QTest::keyClick(edit, Qt::Key_Period, Qt::KeyboardModifiers(modifier));
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // "60.5" typed in the LCC is a length, not an LCC out of limits.
+    void lccTypedWithTheKeypadIsRead() {
+        ModalGuard guard;
+        typeInto("TxtAgeMat", QStringLiteral("38"));
         typeInto("TxtNC", QStringLiteral("1.5"));
-        QCOMPARE(find<QLineEdit>("TxtNC")->text(), QStringLiteral("1,5"));
-        typeInto("TxtLCC", QStringLiteral("60.5"));  // other boxes keep what is typed
-        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QStringLiteral("60.5"));
+        typeInto("TxtLCC", QStringLiteral("60.5"));
+        QTest::keyClick(find<QLineEdit>("TxtLCC"), Qt::Key_Return);
+        QVERIFY2(guard.texts().isEmpty(), qPrintable(guard.texts().join('|')));
+        QCOMPARE(find<QLineEdit>("TxtLCC")->text(), QStringLiteral("60,5"));
+        QCOMPARE(caption("LblMultMed"), QStringLiteral("0,955"));  // 1,5 / 1,5710
     }
 
     void missingAgeRaisesThePlainMessageBox() {
