@@ -101,6 +101,11 @@ public:
     bool highRisk(LabelId id) const { return label(id).back == kHighRiskBack; }
     // The list's current item, -1 when there is none.
     int listIndex() const { return listIndex_; }
+    // The gestational age a frame's caption "Risque à <age> SA" names ("12,2"
+    // for Frame12 and Frame8): the age the frame's risk was computed at,
+    // which the current AgeGesta need not be once a later run was stopped
+    // by a message. Empty when the caption names none (nothing calculated).
+    std::string_view gestationalAgeShown(FrameId id) const;
 
 private:
     template <typename Id>
