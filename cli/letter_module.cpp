@@ -83,6 +83,7 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
                 case AbandonReason::UnusableGlobalRisk:
                     message = texts::letterGlobalRiskUnusable(inputs.LblRGlobal);
                     break;
+                case AbandonReason::NameCancelled:  // the name is an option here: cannot happen
                 case AbandonReason::ComposingFailed:
                     message = texts::letterComposingFailed();
                     break;

@@ -188,8 +188,9 @@ LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettin
             wholeNumber(inputs.LblRGlobal, inputs.locale, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max());
         if (!globalRisk) return {AbandonReason::UnusableGlobalRisk};
-        const std::string name = askName ? askName() : std::string();
-        LetterComposer(inputs, settings, printer).compose(name, *threshold, *globalRisk);
+        const std::optional<std::string> name = askName ? askName() : std::string();
+        if (!name) return {AbandonReason::NameCancelled};
+        LetterComposer(inputs, settings, printer).compose(*name, *threshold, *globalRisk);
         return {};
     } catch (...) {
         return {AbandonReason::ComposingFailed};

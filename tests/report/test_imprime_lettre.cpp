@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,8 +55,9 @@ struct Composition {
     int namesAsked = 0;
     LetterResult result;
 
+    // A name of nothing stands for Cancel at the prompt.
     Composition(const LetterInputs& inputs, const PractitionerSettings& head,
-                const std::string& name = "DUPONT Marie") {
+                const std::optional<std::string>& name = "DUPONT Marie") {
         result = IMPRIME_LETTRE(
             inputs, head,
             [&] {
@@ -168,6 +170,13 @@ TEST_F(FormTest, EachRiskAtTheAgeItsFrameNames) {
     ASSERT_TRUE(letter.result.composed());
     EXPECT_TRUE(letter.printed(line(k25 + "A 13 SA : " + caption(LabelId::LblAge))));
     EXPECT_TRUE(letter.printed(line(k25 + "A 12,2 SA : 1/580")));
+}
+
+TEST(Letter, CancelledNameComposesNothing) {
+    const Composition letter(allSections(), fullHead(), std::nullopt);
+    EXPECT_EQ(letter.result.abandoned, AbandonReason::NameCancelled);
+    EXPECT_EQ(letter.namesAsked, 1);
+    EXPECT_TRUE(letter.printer.calls.empty());
 }
 
 TEST(Letter, EmptyNameLeavesTheRestOfTheSalutation) {
