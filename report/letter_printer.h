@@ -9,9 +9,10 @@
 // The printing service the patient letter is composed on.
 //
 // The page is measured in centimetres from an origin 3 cm right of and 3 cm
-// below the top-left corner of the sheet; y grows downwards. The pen keeps a current position (the top-left corner of the
-// next text), a font size in points and a bold flag. Nothing reaches the
-// printer before EndDocument: a letter abandoned half-way is never sent.
+// below the top-left corner of the sheet; y grows downwards. The pen keeps a
+// current position (the top-left corner of the next text), a font size in
+// points and a bold flag. Nothing reaches the printer before EndDocument: a
+// letter abandoned half-way is never sent.
 namespace orvane {
 
 // Whether a text ends its line (a "line") or the next text follows it on the
