@@ -97,6 +97,9 @@ void QtLetterPrinter::paintPage(QPainter& painter, QPaintDevice& device, const Q
     double x = 0.0;  // the pen, from the origin (left, top)
     double y = 0.0;
     for (const Step& step : page_) {
+        // The pen never moves up: once below the sheet, nothing more shows,
+        // and a head of hundreds of long lines need not be laid out.
+        if (top + y > sheet.height() * kCentimetresPerMillimetre) break;
         if (step.top) {
             // A head wrapped past the salutation's place pushes it down
             // rather than have the two drawn over each other.
