@@ -27,6 +27,26 @@ void BM_LetterToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_LetterToPdf)->Unit(benchmark::kMillisecond);
 
+// The worst head the settings can hold: 250 lines of 2000 characters (what
+// the letter keeps of a longer field), each wrapped to the paper. Only what
+// reaches the sheet is laid out.
+void BM_HugeHeadToPdf(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("lettre.pdf").toStdString();
+    const orvane::LetterInputs inputs = orvane::testing::allSections();
+    orvane::PractitionerSettings head = orvane::testing::fullHead();
+    std::string line;
+    while (line.size() < 2000) line += "abcdefgh ";
+    for (int i = 0; i < 250; ++i) head.Adresse1 += line + "\n";
+    for (auto _ : state) {
+        const orvane::PrintResult result =
+            orvane::writeLetterPdf(inputs, head, "DUPONT Marie", file);
+        if (result.status != orvane::PrintResult::Status::Printed)
+            state.SkipWithError("not printed");
+    }
+}
+BENCHMARK(BM_HugeHeadToPdf)->Unit(benchmark::kMillisecond);
+
 // Composition alone, on the recorded page: its share of the whole.
 void BM_ComposeOnly(benchmark::State& state) {
     const orvane::LetterInputs inputs = orvane::testing::allSections();

@@ -15,6 +15,7 @@
 #include "report/pdf_letter.h"
 #include "report/queue_letter.h"
 #include "texts/command_line_texts.h"
+#include "texts/letter_refusals.h"
 #include "texts/letter_texts.h"
 
 namespace orvane::cli {
@@ -83,6 +84,11 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
                 case AbandonReason::UnusableGlobalRisk:
                     message = texts::letterGlobalRiskUnusable(inputs.LblRGlobal);
                     break;
+                case AbandonReason::OutdatedResults:
+                    // Cannot happen: every case is calculated after all its inputs.
+                    message = texts::letterNotWritten(texts::kOutdatedResultsReason);
+                    break;
+                case AbandonReason::NameCancelled:  // the name is an option here: cannot happen
                 case AbandonReason::ComposingFailed:
                     message = texts::letterComposingFailed();
                     break;

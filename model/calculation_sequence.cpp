@@ -46,6 +46,18 @@ void CalculatorForm::setGestationalAgeFrameCaption(FrameId id) {
     });
 }
 
+std::string_view CalculatorForm::gestationalAgeShown(FrameId id) const {
+    std::string_view caption = frame(id).caption.view();
+    if (caption.size() < texts::kRiskAtAgePrefix.size() + texts::kRiskAtAgeSuffix.size() ||
+        !caption.starts_with(texts::kRiskAtAgePrefix) ||
+        !caption.ends_with(texts::kRiskAtAgeSuffix)) {
+        return {};
+    }
+    caption.remove_prefix(texts::kRiskAtAgePrefix.size());
+    caption.remove_suffix(texts::kRiskAtAgeSuffix.size());
+    return caption;
+}
+
 const double* CalculatorForm::serumInput() const {
     const double* const s = boxNumber(TextBoxId::TxtRiskSero);
     if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return nullptr;

@@ -114,6 +114,11 @@ public:
     // Whether a date box holds text that is not a date, so that the age
     // cannot follow it; an empty box is not yet typed, not wrong.
     bool dateUnreadable(TextBoxId box) const;
+    // The gestational age a frame's caption "Risque à <age> SA" names ("12,2"
+    // for Frame12 and Frame8): the age the frame's risk was computed at,
+    // which the current AgeGesta need not be once a later run was stopped
+    // by a message. Empty when the caption names none (nothing calculated).
+    std::string_view gestationalAgeShown(FrameId id) const;
 
 private:
     template <typename Id>

@@ -65,13 +65,13 @@ public:
     void compose(std::string_view name, std::int64_t threshold, std::int64_t globalRisk) {
         letterHead();
         salutation(name);
-        resultPair(t::kAgeHeading, {}, in_.LblAgeT, in_.LblAge, true);
+        ageSection();
         nuchalSection();
-        resultPair(t::kSerumHeading, t::kSerumSentence, in_.LblRiskSeroT, in_.LblRiskSero, false);
-        resultPair(
+        laterSection(t::kSerumHeading, t::kSerumSentence, in_.LblRiskSeroT, in_.LblRiskSero);
+        laterSection(
             t::kIntegratedHeading,
             join({t::kIntegratedSentenceFirst, t::kLetterCrLf, t::kIntegratedSentenceSecond}),
-            in_.LblRiskIntT, in_.LblRiskInt, false);
+            in_.LblRiskIntT, in_.LblRiskInt);
         scanSection();
         conclusion(threshold, globalRisk);
     }
@@ -100,22 +100,43 @@ private:
         printer_.SetBold(false);
     }
 
-    // A section's heading, its sentence when it has one, and its two results.
-    // The age section's heading follows an empty line; it has no sentence.
-    void resultPair(std::string_view heading, std::string_view sentence, std::string_view atTerm,
-                    std::string_view at15To18, bool always) {
-        if (!always && at15To18.empty()) return;
-        line(always ? join({t::kLetterLf, heading}) : std::string(heading));
-        if (!sentence.empty()) line(join({t::kSentenceIndent, sentence}));
-        line(join({t::kResultIndent, t::kAtTerm, atTerm}));
-        line(join({t::kResultIndent, t::kAt15To18Weeks, at15To18}));
+    void result(std::string_view when, std::string_view figure) {
+        line(join({t::kResultIndent, when, figure}));
+    }
+
+    // The risk at the gestational age its frame names ("A 12,2 SA : 1/117").
+    // Without a figure, or without the age it belongs to, the line would
+    // say nothing true: it is left out.
+    void resultAtGestationalAge(std::string_view weeks, std::string_view figure) {
+        if (weeks.empty() || figure.empty()) return;
+        result(join({t::kAtGestationalAgeStart, weeks, t::kAtGestationalAgeEnd}), figure);
+    }
+
+    // Always printed, after an empty line; it has no sentence.
+    void ageSection() {
+        line(join({t::kLetterLf, t::kAgeHeading}));
+        result(t::kAtTerm, in_.LblAgeT);
+        resultAtGestationalAge(in_.gestationalAgeOfLblAge, in_.LblAge);
     }
 
     void nuchalSection() {
-        resultPair(t::kNuchalHeading,
-                   join({t::kNuchalSentenceStart, nuchal_, t::kNuchalSentenceMiddle, t::kLetterCrLf,
-                         t::kNuchalSentenceLccStart, crownRump_, t::kNuchalSentenceEnd}),
-                   in_.LblRCNT, in_.LblRCN, false);
+        if (in_.LblRCN.empty()) return;
+        line(t::kNuchalHeading);
+        line(join({t::kSentenceIndent, t::kNuchalSentenceStart, nuchal_, t::kNuchalSentenceMiddle,
+                   t::kLetterCrLf, t::kNuchalSentenceLccStart, crownRump_, t::kNuchalSentenceEnd}));
+        result(t::kAtTerm, in_.LblRCNT);
+        resultAtGestationalAge(in_.gestationalAgeOfLblRCN, in_.LblRCN);
+    }
+
+    // The serum and integrated sections: figures at 15 to 18 weeks, printed
+    // only when there is one.
+    void laterSection(std::string_view heading, std::string_view sentence, std::string_view atTerm,
+                      std::string_view at15To18) {
+        if (at15To18.empty()) return;
+        line(heading);
+        line(join({t::kSentenceIndent, sentence}));
+        result(t::kAtTerm, atTerm);
+        result(t::kAt15To18Weeks, at15To18);
     }
 
     void scanSection() {
@@ -159,6 +180,7 @@ private:
 LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettings& settings,
                             const AskPatientName& askName, LetterPrinter& printer) noexcept {
     try {
+        if (inputs.resultsOutdated) return {AbandonReason::OutdatedResults};
         const std::optional<std::int64_t> threshold =
             wholeNumber(settings.RisqueLim, inputs.locale, kLowestThreshold,
                         std::numeric_limits<std::int16_t>::max());
@@ -167,8 +189,9 @@ LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettin
             wholeNumber(inputs.LblRGlobal, inputs.locale, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max());
         if (!globalRisk) return {AbandonReason::UnusableGlobalRisk};
-        const std::string name = askName ? askName() : std::string();
-        LetterComposer(inputs, settings, printer).compose(name, *threshold, *globalRisk);
+        const std::optional<std::string> name = askName ? askName() : std::string();
+        if (!name) return {AbandonReason::NameCancelled};
+        LetterComposer(inputs, settings, printer).compose(*name, *threshold, *globalRisk);
         return {};
     } catch (...) {
         return {AbandonReason::ComposingFailed};

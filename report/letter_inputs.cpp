@@ -13,6 +13,8 @@ LetterInputs letterInputsFrom(const CalculatorForm& form) {
     inputs.LblAge = caption(LabelId::LblAge);
     inputs.LblRCNT = caption(LabelId::LblRCNT);
     inputs.LblRCN = caption(LabelId::LblRCN);
+    inputs.gestationalAgeOfLblAge = form.gestationalAgeShown(FrameId::AgeRiskAtGestationalAge);
+    inputs.gestationalAgeOfLblRCN = form.gestationalAgeShown(FrameId::NuchalRiskAtGestationalAge);
     inputs.LblRiskSeroT = caption(LabelId::LblRiskSeroT);
     inputs.LblRiskSero = caption(LabelId::LblRiskSero);
     inputs.LblRiskIntT = caption(LabelId::LblRiskIntT);
@@ -20,6 +22,7 @@ LetterInputs letterInputsFrom(const CalculatorForm& form) {
     inputs.LblRiskEcho = caption(LabelId::LblRiskEcho);
     inputs.RiskAfterMorphologyScanVisible = form.frame(FrameId::RiskAfterMorphologyScan).visible;
     inputs.LblRGlobal = caption(LabelId::LblRGlobal);
+    inputs.resultsOutdated = form.resultsOutdated();
     return inputs;
 }
 

@@ -9,10 +9,10 @@
 // The printing service the patient letter is composed on.
 //
 // The page is measured in centimetres from an origin 3 cm right of and 3 cm
-// below the top-left corner of the printer's printable area; y grows
-// downwards. The pen keeps a current position (the top-left corner of the
-// next text), a font size in points and a bold flag. Nothing reaches the
-// printer before EndDocument: a letter abandoned half-way is never sent.
+// below the top-left corner of the sheet; y grows downwards. The pen keeps a
+// current position (the top-left corner of the next text), a font size in
+// points and a bold flag. Nothing reaches the printer before EndDocument: a
+// letter abandoned half-way is never sent.
 namespace orvane {
 
 // Whether a text ends its line (a "line") or the next text follows it on the
@@ -41,7 +41,9 @@ public:
     // Draws `text` (UTF-8) at the pen. A CR LF pair, a lone CR or a lone LF
     // inside it ends the line there: the rest goes on at x = 0, one line
     // height lower. A line then moves the pen to x = 0 on the next line; a
-    // run leaves it just after the text, on the same row. Texts never wrap.
+    // run leaves it just after the text, on the same row. The letter's texts
+    // carry all its line breaks; a printer breaks a line at a word only when
+    // the paper is too narrow for it (see qt_letter_printer.h).
     virtual void PrintText(std::string_view text, TextEnd end) = 0;
 
     // The platform's printer dialog, modal. False when the user cancelled:

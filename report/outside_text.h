@@ -22,13 +22,14 @@
 // right-to-left letter cannot reorder anything and is left as it is, so an
 // ordinary letter is drawn exactly as before.
 //
-// Length. A line of the letter shows a few hundred characters at most before
-// the page's edge, and a page some sixty lines. Each line is cut after
+// Length. A row of the letter shows a hundred-odd characters before the
+// printer wraps the line, a page some sixty rows, and a head field has room
+// for a row or two above the salutation. Each line is cut after
 // kMaxOutsideLineCharacters characters, and the text after kMaxOutsideLines
-// lines: 2000 of the narrowest letters at 12 points run past 180 cm and 250
-// lines past 120 cm, beyond the widest and the tallest paper, so nothing cut
-// could have reached the page, while a field of 100 MB costs no more to lay
-// out than a long line.
+// lines: 2000 of the narrowest letters at 12 points run past 180 cm, more
+// than ten rows once wrapped, and 250 lines past 120 cm, beyond the tallest
+// paper, so the cut drops nothing a letter could usefully show, while a
+// field of 100 MB costs no more to lay out than a long line.
 namespace orvane {
 
 inline constexpr std::size_t kMaxOutsideLineCharacters = 2000;

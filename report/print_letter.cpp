@@ -7,7 +7,9 @@ PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& 
     PrintResult result;
     result.letter = IMPRIME_LETTRE(inputs, settings, askName, printer);
     if (!result.letter.composed()) {
-        result.status = PrintResult::Status::Abandoned;
+        result.status = result.letter.abandoned == AbandonReason::NameCancelled
+                            ? PrintResult::Status::Cancelled
+                            : PrintResult::Status::Abandoned;
         return result;
     }
     try {

@@ -12,14 +12,17 @@ namespace orvane {
 // dialog, send the page.
 //
 // A letter abandoned on purpose (nothing calculated, an unusable threshold,
-// Cancel in the dialog) ends the command without a word. Once the user has
-// confirmed the dialog, a page that does not come out is a failure the
-// caller must show: a lost letter must never pass for a printed one.
+// Cancel at the name prompt or in the dialog) ends the command without a
+// word. Once the user has confirmed the dialog, a page that does not come
+// out is a failure the caller must show: a lost letter must never pass for a
+// printed one.
 struct PrintResult {
+    // Cancelled: at the name prompt (then before anything was composed) or
+    // in the printer dialog; nothing was sent either way.
     enum class Status { Printed, Abandoned, Cancelled, Failed };
 
     Status status = Status::Printed;
-    LetterResult letter;                 // why, when Abandoned
+    LetterResult letter;                 // why, when Abandoned or cancelled at the prompt
     std::optional<SendFailure> failure;  // why, when Failed
 };
 

@@ -4,13 +4,16 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "files/replace_file.h"
 #include "report/line_breaks.h"
+#include "report/line_wrap.h"
 #include "report/printer_queue.h"
 #include "texts/captions.h"
 
@@ -51,8 +54,6 @@ QtLetterPrinter::QtLetterPrinter(PrinterChooser chooser)
 
 void QtLetterPrinter::SetupPage() {
     page_.clear();
-    x_ = 0.0;
-    y_ = 0.0;
     points_ = kDefaultPoints;
     bold_ = false;
 }
@@ -61,48 +62,75 @@ void QtLetterPrinter::SetFontSize(int points) { points_ = points; }
 
 void QtLetterPrinter::SetBold(bool bold) { bold_ = bold; }
 
-void QtLetterPrinter::SetLineTop(double centimetres) { y_ = centimetres; }
-
-double QtLetterPrinter::toCentimetres(double devicePixels) const {
-    return devicePixels / printer_.resolution() * kCentimetresPerInch;
+void QtLetterPrinter::SetLineTop(double centimetres) {
+    page_.push_back({{}, points_, bold_, false, centimetres});
 }
 
 void QtLetterPrinter::PrintText(std::string_view text, TextEnd end) {
-    // Measured on the printer current now, as the page is laid out now.
-    const QFontMetricsF metrics(letterFont(points_, bold_), &printer_);
-    const double lineHeight = toCentimetres(metrics.lineSpacing());
     const std::vector<std::string_view> lines = splitLetterLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            x_ = 0.0;
-            y_ += lineHeight;
-        }
-        const QString piece = fromUtf8(lines[i]);
-        if (!piece.isEmpty()) page_.push_back({x_, y_, points_, bold_, piece});
-        if (i + 1 < lines.size()) continue;
-        if (end == TextEnd::Line) {
-            x_ = 0.0;
-            y_ += lineHeight;
-        } else {
-            x_ += toCentimetres(metrics.horizontalAdvance(piece));
-        }
+        const bool endsLine = i + 1 < lines.size() || end == TextEnd::Line;
+        page_.push_back({std::string(lines[i]), points_, bold_, endsLine, std::nullopt});
     }
 }
 
 bool QtLetterPrinter::ShowPrinterDialog() { return chooser_ ? chooser_(printer_) : true; }
 
-void QtLetterPrinter::paintPage(QPainter& painter, QPaintDevice& device, int resolution) const {
-    // Placed with the resolution of the device chosen in the dialog, not the
-    // one the letter was measured on. Outside full-page mode the painter's
-    // origin is already the top-left corner of the printable area.
+void QtLetterPrinter::paintPage(QPainter& painter, QPaintDevice& device, const QPageLayout& layout,
+                                int resolution) const {
+    // Laid out on the device and the paper chosen in the dialog, not the
+    // ones current when the letter was composed. In centimetres from the
+    // sheet's top-left corner: the printable area and the margins.
+    constexpr double kCentimetresPerMillimetre = 0.1;
+    const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    const double left = std::max(kLetterMarginCm, printable.left() * kCentimetresPerMillimetre);
+    const double top = std::max(kLetterMarginCm, printable.top() * kCentimetresPerMillimetre);
+    const double right = std::min(sheet.width() * kCentimetresPerMillimetre - kLetterRightMarginCm,
+                                  printable.right() * kCentimetresPerMillimetre);
+    // Outside full-page mode the painter's origin is the top-left corner of
+    // the printable area, not of the sheet.
+    const QPointF painterOrigin = layout.paintRectPixels(resolution).topLeft();
     const double dotsPerCentimetre = resolution / kCentimetresPerInch;
-    for (const PlacedText& placed : page_) {
-        const QFont font = letterFont(placed.points, placed.bold);
+    const auto centimetres = [dotsPerCentimetre](double dots) { return dots / dotsPerCentimetre; };
+
+    double x = 0.0;  // the pen, from the origin (left, top)
+    double y = 0.0;
+    for (const Step& step : page_) {
+        // The pen never moves up: once below the sheet, nothing more shows,
+        // and a head of hundreds of long lines need not be laid out.
+        if (top + y > sheet.height() * kCentimetresPerMillimetre) break;
+        if (step.top) {
+            // A head wrapped past the salutation's place pushes it down
+            // rather than have the two drawn over each other.
+            y = std::max(y, *step.top);
+            continue;
+        }
+        const QFont font = letterFont(step.points, step.bold);
         painter.setFont(font);
         const QFontMetricsF metrics(font, &device);
-        const QPointF baseline((kLetterMarginCm + placed.x) * dotsPerCentimetre,
-                               (kLetterMarginCm + placed.y) * dotsPerCentimetre + metrics.ascent());
-        painter.drawText(baseline, placed.text);
+        const double lineHeight = centimetres(metrics.lineSpacing());
+        const auto width = [&](std::string_view piece) {
+            return centimetres(metrics.horizontalAdvance(fromUtf8(piece)));
+        };
+        const std::vector<std::string_view> rows = wrapLine(step.text, x, right - left, width);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                x = 0.0;
+                y += lineHeight;
+            }
+            if (rows[i].empty()) continue;
+            const QPointF baseline(
+                (left + x) * dotsPerCentimetre - painterOrigin.x(),
+                (top + y) * dotsPerCentimetre - painterOrigin.y() + metrics.ascent());
+            painter.drawText(baseline, fromUtf8(rows[i]));
+        }
+        if (step.endsLine) {
+            x = 0.0;
+            y += lineHeight;
+        } else {
+            x += width(rows.back());
+        }
     }
 }
 
@@ -126,7 +154,7 @@ SendResult QtLetterPrinter::endOnPrinter() {
     }
     QPainter painter;
     if (!painter.begin(&printer_)) return refused();
-    paintPage(painter, printer_, printer_.resolution());
+    paintPage(painter, printer_, printer_.pageLayout(), printer_.resolution());
     if (!painter.end() || printer_.printerState() == QPrinter::Error) return refused();
     return {};
 }
@@ -154,7 +182,7 @@ SendResult QtLetterPrinter::endPdfFile() {
         writer.setTitle(printer_.docName());
         QPainter painter;
         if (!painter.begin(&writer)) return notWritten({});
-        paintPage(painter, writer, writer.resolution());
+        paintPage(painter, writer, writer.pageLayout(), writer.resolution());
         if (!painter.end()) return notWritten({});
     }
     const std::error_code error =

@@ -3,26 +3,36 @@
 // The letter printer on a QPrinter.
 //
 // The letter is composed before the printer dialog, but it must come out on
-// the printer chosen in it: so composing only records the page, as texts
-// placed in centimetres with their size and weight, and EndDocument paints
-// that page on the printer as the dialog left it. A letter abandoned before
-// EndDocument is never painted; the next SetupPage starts a fresh page.
+// the printer chosen in it, on the paper chosen there: so composing only
+// records the texts, line by line with their size and weight, and
+// EndDocument lays them out and paints them on the printer as the dialog
+// left it. A letter abandoned before EndDocument is never painted; the next
+// SetupPage starts a fresh page.
 //
-// Geometry: the origin lies 3 cm right of and 3 cm below the top-left corner
-// of the printable area. Line height is the line spacing of the current
-// font; a text never wraps and runs on to the right when too long. The font
-// is named rather than left to the printer's default sans serif, so that the
-// same letter looks the same on every machine and in every PDF, and so that
-// its longest lines stay on the paper.
+// Geometry: the margins are measured from the sheet's edges, whatever margin
+// the printer or Qt keeps inside them: the origin lies 3 cm right of and 3 cm
+// below the sheet's top-left corner (further in only when the printer cannot
+// print there), and no text ends closer than 1 cm to the sheet's right edge,
+// where many printers print nothing. A line that would is wrapped at a word
+// (line_wrap.h), its rest continuing at the left margin one line lower; and
+// SetLineTop never moves the pen above a row already drawn, so that a head
+// so wrapped pushes the salutation down instead of running under it. Line
+// height is the line spacing of the current font. The font is named rather
+// than left to the printer's default sans serif, so that the same letter
+// looks the same on every machine and in every PDF, and so that its lines
+// fit A4 and Letter as written.
 
 #include <QFont>
 #include <QPrinter>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "report/letter_printer.h"
 
+class QPageLayout;
 class QPainter;
 class QPaintDevice;
 
@@ -37,8 +47,10 @@ using PrinterChooser = std::function<bool(QPrinter&)>;
 // without shaping, so that text read back from a PDF has no ligatures.
 QFont letterFont(double points, bool bold);
 
-// 3 cm, the margin added inside the printable area.
+// The left and top margins, from the sheet's edges.
 inline constexpr double kLetterMarginCm = 3.0;
+// The least room left between a line's end and the sheet's right edge.
+inline constexpr double kLetterRightMarginCm = 1.0;
 
 class QtLetterPrinter final : public LetterPrinter {
 public:
@@ -57,25 +69,23 @@ public:
     SendResult EndDocument() override;
 
 private:
-    // One piece of text, at its top-left corner, in cm from the origin.
-    struct PlacedText {
-        double x;
-        double y;
+    // One line of a text as composed, or a move of the pen to a given top.
+    struct Step {
+        std::string text;  // UTF-8, no line break inside
         int points;
         bool bold;
-        QString text;
+        bool endsLine;
+        std::optional<double> top;  // SetLineTop: cm below the origin; no text
     };
 
-    double toCentimetres(double devicePixels) const;
-    void paintPage(QPainter& painter, QPaintDevice& device, int resolution) const;
+    void paintPage(QPainter& painter, QPaintDevice& device, const QPageLayout& layout,
+                   int resolution) const;
     SendResult endOnPrinter();
     SendResult endPdfFile();
 
     PrinterChooser chooser_;
     QPrinter printer_;
-    std::vector<PlacedText> page_;
-    double x_ = 0.0;
-    double y_ = 0.0;
+    std::vector<Step> page_;
     int points_ = 12;
     bool bold_ = false;
 };

@@ -20,6 +20,11 @@ std::string thresholdUnusableInWindowReason(std::string_view threshold);
 // cannot be used; empty, nothing was calculated.
 std::string globalRiskUnusableReason(std::string_view globalRisk);
 
+// An input changed after the last calculation; the window asks to calculate
+// again before it gets there.
+inline constexpr std::string_view kOutdatedResultsReason =
+    "les données ont changé depuis le dernier calcul";
+
 // The printing service or the name prompt failed while the letter was composed.
 inline constexpr std::string_view kComposingFailedReason = "erreur pendant sa composition";
 

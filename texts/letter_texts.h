@@ -38,6 +38,10 @@ inline constexpr std::string_view kLetterTitle = "EVALUATION DU RISQUE DE TRISOM
 // Each result line: the indent, one of these, then the result's caption.
 inline constexpr std::string_view kAtTerm = "A Terme : ";
 inline constexpr std::string_view kAt15To18Weeks = "A 15 - 18 SA : ";
+// The age and nuchal risks are at the scan's gestational age, written
+// between these two as the window's frame writes it: "A 12,2 SA : ".
+inline constexpr std::string_view kAtGestationalAgeStart = "A ";
+inline constexpr std::string_view kAtGestationalAgeEnd = " SA : ";
 
 inline constexpr std::string_view kAgeHeading = "  - RISQUE LIE  A L'AGE: ";
 

@@ -24,13 +24,14 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
     const PractitionerSettings head = settings.current();
     const LetterInputs inputs = letterInputsFrom(form);
 
-    const auto askName = [parent] {
+    const auto askName = [parent]() -> std::optional<std::string> {
         bool accepted = false;
         const QString name = QInputDialog::getText(parent, toQString(texts::kApplicationTitle),
                                                    toQString(texts::kPatientNamePrompt),
                                                    QLineEdit::Normal, QString(), &accepted);
-        // Cancel gives the empty name, which the letter accepts.
-        return accepted ? name.toStdString() : std::string();
+        // Cancel drops the letter; OK with nothing typed is a letter without a name.
+        if (!accepted) return std::nullopt;
+        return name.toStdString();
     };
     QtLetterPrinter printer([parent](QPrinter& chosen) {
         QPrintDialog dialog(&chosen, parent);
@@ -53,9 +54,14 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
                 case AbandonReason::UnusableGlobalRisk:
                     reason = texts::globalRiskUnusableReason(inputs.LblRGlobal);
                     break;
+                case AbandonReason::OutdatedResults:
+                    reason = texts::kOutdatedResultsReason;
+                    break;
                 case AbandonReason::ComposingFailed:
                     reason = texts::kComposingFailedReason;
                     break;
+                case AbandonReason::NameCancelled:  // reported as Cancelled
+                    return;
             }
             break;
         case PrintResult::Status::Failed:

@@ -9,7 +9,8 @@
 // words orvane-calc gives. Then the name
 // prompt, the letter composed on a recorded page, the platform's printer
 // dialog (which also offers a PDF file), and the page painted on the printer
-// chosen there. Cancel in the dialog drops the letter silently. Once the
+// chosen there. Cancel at the prompt or in the dialog drops the letter
+// silently (OK with no name typed prints a letter without one). Once the
 // dialog was confirmed, a letter that does not come out (a PDF that cannot be
 // written, a printer that refuses the job) is reported in a message box.
 

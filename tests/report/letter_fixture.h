@@ -16,6 +16,8 @@ inline LetterInputs allSections() {
     inputs.LblAge = "1/117";
     inputs.LblRCNT = "1/818";
     inputs.LblRCN = "1/580";
+    inputs.gestationalAgeOfLblAge = "12,2";
+    inputs.gestationalAgeOfLblRCN = "12,2";
     inputs.LblRiskSeroT = "1/318";
     inputs.LblRiskSero = "1/250";
     inputs.LblRiskIntT = "1/1573";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,8 +55,9 @@ struct Composition {
     int namesAsked = 0;
     LetterResult result;
 
+    // A name of nothing stands for Cancel at the prompt.
     Composition(const LetterInputs& inputs, const PractitionerSettings& head,
-                const std::string& name = "DUPONT Marie") {
+                const std::optional<std::string>& name = "DUPONT Marie") {
         result = IMPRIME_LETTRE(
             inputs, head,
             [&] {
@@ -92,12 +94,12 @@ TEST(Letter, AllSectionsCallByCall) {
         "SetBold off",
         line("\n  - RISQUE LIE  A L'AGE: "),
         line(k25 + "A Terme : 1/165"),
-        line(k25 + "A 15 - 18 SA : 1/117"),
+        line(k25 + "A 12,2 SA : 1/117"),
         line("  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE"),
         line(k10 + " La mesure de la clarté nucale est de 1,5 mm pour une longueur cranio caudale"
                    "\r\nde 60 mm. Le risque lié à la clarté nucale est alors :"),
         line(k25 + "A Terme : 1/818"),
-        line(k25 + "A 15 - 18 SA : 1/580"),
+        line(k25 + "A 12,2 SA : 1/580"),
         line("  - RISQUE SEROLOGIQUE"),
         line(k10 + "Les résultats isolés de la prise de sang (triple test) donnent un risque de :"),
         line(k25 + "A Terme : 1/318"),
@@ -128,21 +130,11 @@ TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     ASSERT_TRUE(letter.result.composed());
     const std::vector<std::string> expected{
-        "SetupPage",
-        "SetFontSize 20",
-        line(""),
-        line(""),
-        "SetFontSize 12",
-        line("  \r\r\r\r      \rTel :  "),
-        "SetLineTop 6",
-        "Run: Madame ",
-        "SetBold on",
-        line("DUPONT Marie, 38 ans"),
-        line("\nEVALUATION DU RISQUE DE TRISOMIE 21"),
-        "SetBold off",
-        line("\n  - RISQUE LIE  A L'AGE: "),
-        line(k25 + "A Terme : 1/165"),
-        line(k25 + "A 15 - 18 SA : "),  // no length, so no gestational age: no figure
+        "SetupPage", "SetFontSize 20", line(""), line(""), "SetFontSize 12",
+        line("  \r\r\r\r      \rTel :  "), "SetLineTop 6", "Run: Madame ", "SetBold on",
+        line("DUPONT Marie, 38 ans"), line("\nEVALUATION DU RISQUE DE TRISOMIE 21"), "SetBold off",
+        line("\n  - RISQUE LIE  A L'AGE: "), line(k25 + "A Terme : 1/165"),
+        // No length, so no gestational age and no figure: no line for it.
         line(""),
         line(k10 + "Le risque global de donner naissance à un enfant trisomique après les \r\n"
                    "examens qui vous ont été pratiqués est estimé à 1/165."),
@@ -158,6 +150,49 @@ TEST_F(FormTest, NothingToPrintAfterTheWindowsReset) {
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     EXPECT_EQ(letter.result.abandoned, AbandonReason::UnusableGlobalRisk);
     EXPECT_EQ(letter.namesAsked, 0);
+    EXPECT_TRUE(letter.printer.calls.empty());
+}
+
+// A letter never states results that an input changed since: "25 ans"
+// beside the risks of 38 years would mislead the patient.
+TEST_F(FormTest, OutdatedResultsAreNeverPrinted) {
+    calculate("38", "60", "1,5", "250");
+    type(TextBoxId::TxtAgeMat, "25");
+    const Composition outdated(letterInputsFrom(form), PractitionerSettings{});
+    EXPECT_EQ(outdated.result.abandoned, AbandonReason::OutdatedResults);
+    EXPECT_EQ(outdated.namesAsked, 0);
+    EXPECT_TRUE(outdated.printer.calls.empty());
+
+    form.CmdCalcule_Click();
+    const Composition fresh(letterInputsFrom(form), PractitionerSettings{});
+    ASSERT_TRUE(fresh.result.composed());
+    EXPECT_TRUE(fresh.printed(line("DUPONT Marie, 25 ans")));
+    EXPECT_TRUE(fresh.printed(line(k25 + "A Terme : 1/1407")));
+}
+
+// Each of the two figures at the gestational age is printed with the age
+// its own frame names, the age it was computed at: after a run stopped by a
+// message, the nuchal risk of 12,2 weeks stays beside an age risk at the
+// 13 weeks of the length typed since.
+TEST_F(FormTest, EachRiskAtTheAgeItsFrameNames) {
+    calculate("38", "60", "1,5", "");
+    type(TextBoxId::TxtLCC, "70");
+    type(TextBoxId::TxtNC, "");
+    form.CmdCalcule_Click();
+    ASSERT_EQ(sink.messages, std::vector<Message>{Message::MSG_CN_ABSENTE});
+    ASSERT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 13 SA");
+    ASSERT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "Risque à 12,2 SA");
+
+    const Composition letter(letterInputsFrom(form), PractitionerSettings{});
+    ASSERT_TRUE(letter.result.composed());
+    EXPECT_TRUE(letter.printed(line(k25 + "A 13 SA : " + caption(LabelId::LblAge))));
+    EXPECT_TRUE(letter.printed(line(k25 + "A 12,2 SA : 1/580")));
+}
+
+TEST(Letter, CancelledNameComposesNothing) {
+    const Composition letter(allSections(), fullHead(), std::nullopt);
+    EXPECT_EQ(letter.result.abandoned, AbandonReason::NameCancelled);
+    EXPECT_EQ(letter.namesAsked, 1);
     EXPECT_TRUE(letter.printer.calls.empty());
 }
 
@@ -206,14 +241,16 @@ TEST(Letter, HugeHeadFieldIsCutToWhatThePageCouldShow) {
                                     "Lyon      69\rTel :  04 78 00 00 00")));
 }
 
-// Each section but the age's tests its caption at 15 to 18 weeks (or the
-// after-scan frame), never its caption at term, and compares with the empty
-// text exactly.
+// Each section but the age's tests its caption at the gestational age (or
+// at 15 to 18 weeks, or the after-scan frame), never its caption at term,
+// and compares with the empty text exactly. A figure at the gestational age
+// is printed only with the age its frame names.
 struct SectionCase {
     const char* name;
     std::function<void(LetterInputs&)> change;
     std::string heading;
-    std::size_t linesDropped;  // 0: the section is printed
+    bool headingPrinted;
+    std::size_t linesDropped;
 };
 
 class SectionTable : public ::testing::TestWithParam<SectionCase> {};
@@ -225,29 +262,40 @@ TEST_P(SectionTable, PrintedOnlyWhenItsResultShows) {
     c.change(inputs);
     const Composition letter(inputs, fullHead());
     ASSERT_TRUE(letter.result.composed());
-    EXPECT_EQ(letter.printed(line(c.heading)), c.linesDropped == 0);
+    EXPECT_EQ(letter.printed(line(c.heading)), c.headingPrinted);
     EXPECT_EQ(letter.printer.calls.size(), fullLetter - c.linesDropped);
 }
+
+const std::string kAgeHeading = "\n  - RISQUE LIE  A L'AGE: ";
+const std::string kNuchalHeading = "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE";
 
 INSTANTIATE_TEST_SUITE_P(
     Letter, SectionTable,
     ::testing::Values(
-        SectionCase{"NuchalAtTermOnly", [](LetterInputs& in) { in.LblRCN.clear(); },
-                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 4},
-        SectionCase{"NuchalBlankCaption", [](LetterInputs& in) { in.LblRCN = " "; },
-                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 0},
+        SectionCase{"AgeAtTermOnly", [](LetterInputs& in) { in.LblAge.clear(); }, kAgeHeading, true,
+                    1},
+        SectionCase{"AgeFigureWithoutItsAge",
+                    [](LetterInputs& in) { in.gestationalAgeOfLblAge.clear(); }, kAgeHeading, true,
+                    1},
+        SectionCase{"NuchalAtTermOnly", [](LetterInputs& in) { in.LblRCN.clear(); }, kNuchalHeading,
+                    false, 4},
+        SectionCase{"NuchalFigureWithoutItsAge",
+                    [](LetterInputs& in) { in.gestationalAgeOfLblRCN.clear(); }, kNuchalHeading,
+                    true, 1},
+        SectionCase{"NuchalBlankCaption", [](LetterInputs& in) { in.LblRCN = " "; }, kNuchalHeading,
+                    true, 0},
         SectionCase{"NuchalWithoutTermCaption", [](LetterInputs& in) { in.LblRCNT.clear(); },
-                    "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE", 0},
+                    kNuchalHeading, true, 0},
         SectionCase{"SerumAtTermOnly", [](LetterInputs& in) { in.LblRiskSero.clear(); },
-                    "  - RISQUE SEROLOGIQUE", 4},
+                    "  - RISQUE SEROLOGIQUE", false, 4},
         SectionCase{"IntegratedAtTermOnly", [](LetterInputs& in) { in.LblRiskInt.clear(); },
-                    "  - RISQUE INTEGRE", 4},
+                    "  - RISQUE INTEGRE", false, 4},
         SectionCase{"ScanFrameHidden",
                     [](LetterInputs& in) { in.RiskAfterMorphologyScanVisible = false; },
-                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", 3},
+                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", false, 3},
         SectionCase{"ScanFrameShownWithoutCaption",
                     [](LetterInputs& in) { in.LblRiskEcho.clear(); },
-                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", 0}),
+                    "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", true, 0}),
     [](const ::testing::TestParamInfo<SectionCase>& param) { return param.param.name; });
 
 // The advice: high risk when G <= T, low risk (with T written plainly) when

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "../file_size_limit.h"
 #include "letter_fixture.h"
 #include "pdf_reading.h"
+#include "recording_printer.h"
 #include "report/pdf_letter.h"
 #include "report/qt_letter_printer.h"
 
@@ -23,33 +25,76 @@ namespace {
 constexpr double kMillimetre = kPointsPerCentimetre / 10.0;
 
 PrintResult printTo(QtLetterPrinter& printer, const std::string& name,
-                    const LetterInputs& inputs = allSections()) {
+                    const LetterInputs& inputs = allSections(),
+                    const PractitionerSettings& head = fullHead()) {
     return printLetter(
-        inputs, fullHead(), [name] { return name; }, printer);
+        inputs, head, [name] { return name; }, printer);
+}
+
+// A head as long as a practitioner's can be: the establishment in 20 points
+// and three more fields longer than a row of A4, so that the head runs past
+// the salutation's place.
+PractitionerSettings longestHead() {
+    PractitionerSettings head = fullHead();
+    head.Etablissement = "Centre Hospitalier Universitaire de Saint-Étienne-du-Rouvray, Maternité";
+    head.Civilite = "Professeur";
+    head.Prenom = "Marie-Christine";
+    head.Nom = "DE LA ROCHEFOUCAULD-MONTBRUN, ancienne interne des Hôpitaux de Paris";
+    head.Specialite =
+        "Gynécologie-Obstétrique, Échographie fœtale et Médecine fœtale, Diagnostic prénatal";
+    head.Adresse1 =
+        "Service de Gynécologie-Obstétrique et de Médecine fœtale, Pavillon Mère-Enfant, 3e étage, "
+        "porte 312";
+    head.Adresse2 = "Hôpital Nord, 1 avenue du Professeur Jean-Bernard Poirier-Lefèvre-Dumoulin";
+    head.Ville = "Saint-Étienne-du-Rouvray";
+    head.Departement = "Seine-Maritime (76)";
+    head.Telephone = "02 35 00 00 00 (secrétariat), 02 35 00 00 01 (consultations)";
+    return head;
+}
+
+// The words the letter draws, in order, as a reader splits them.
+QStringList composedWords(const LetterInputs& inputs, const PractitionerSettings& head) {
+    RecordingPrinter recorder;
+    IMPRIME_LETTRE(
+        inputs, head, [] { return std::string("DUPONT Marie"); }, recorder);
+    QStringList words;
+    for (const std::string& call : recorder.calls) {
+        for (const char* kind : {"Line: ", "Run: "}) {
+            if (call.starts_with(kind)) {
+                words += QString::fromStdString(call.substr(std::string_view(kind).size()))
+                             .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            }
+        }
+    }
+    return words;
 }
 
 // Stands in for the printer dialog: a PDF file, and a resolution other than
 // the one the letter was composed with. Keeps the printable area it leaves,
 // in points from the page's top-left corner.
 struct PdfChoice {
-    explicit PdfChoice(QString pdf) : file(std::move(pdf)) {}
+    explicit PdfChoice(QString pdf, QPageSize::PageSizeId size = QPageSize::A4)
+        : file(std::move(pdf)), paper(size) {}
 
     QString file;
+    QPageSize::PageSizeId paper;
     bool accept = true;
     double marginMillimetres = -1;  // negative: the printer's default margins
     QRectF printable;
+    QRectF sheet;
 
     PrinterChooser chooser() {
         return [this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             printer.setResolution(300);
             if (marginMillimetres >= 0) {
                 const double m = marginMillimetres;
                 printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
             }
             printable = printer.pageLayout().paintRectPoints();
+            sheet = printer.pageLayout().fullRectPoints();
             return accept;
         };
     }
@@ -86,12 +131,12 @@ private slots:
             "EVALUATION DU RISQUE DE TRISOMIE 21",
             "- RISQUE LIE A L'AGE:",
             "A Terme : 1/165",
-            "A 15 - 18 SA : 1/117",
+            "A 12,2 SA : 1/117",
             "- RISQUE LIE A LA CLARTE NUCALE COMBINE à L'AGE",
             "La mesure de la clarté nucale est de 1,5 mm pour une longueur cranio caudale",
             "de 60 mm. Le risque lié à la clarté nucale est alors :",
             "A Terme : 1/818",
-            "A 15 - 18 SA : 1/580",
+            "A 12,2 SA : 1/580",
             "- RISQUE SEROLOGIQUE",
             "Les résultats isolés de la prise de sang (triple test) donnent un risque de :",
             "A Terme : 1/318",
@@ -114,7 +159,8 @@ private slots:
             "Il appartient à vous seule de prendre les risques ou non d'une amniocentèse en "
             "toute",
             "connaissance de cause, laquelle dans ce cas considéré comme faible ne serait pas "
-            "prise en",
+            "prise",
+            "en",  // too close to the right edge of A4
             "charge par la sécurité sociale.",
         };
         QCOMPARE(layoutLines(choice.file), expected);
@@ -136,11 +182,19 @@ private slots:
         }
     }
 
-    // The origin lies 3 cm inside the printable area, whatever the printer
-    // chosen after composing; the salutation 6 cm below it.
-    void geometryFollowsThePrinterChosenAfterComposing() {
+    // The origin lies 3 cm right of and 3 cm below the sheet's corner,
+    // whatever margins the printer chosen after composing keeps; the
+    // salutation 6 cm below it.
+    void marginsAreMeasuredFromTheSheet_data() {
+        QTest::addColumn<double>("margin");
+        QTest::newRow("default margins") << -1.0;
+        QTest::newRow("12 mm margins") << 12.0;
+    }
+
+    void marginsAreMeasuredFromTheSheet() {
+        QFETCH(double, margin);
         PdfChoice choice(path("geometrie.pdf"));
-        choice.marginMillimetres = 12;
+        choice.marginMillimetres = margin;
         QtLetterPrinter printer(choice.chooser());
         QCOMPARE(printTo(printer, "DUPONT Marie").status, PrintResult::Status::Printed);
 
@@ -150,18 +204,111 @@ private slots:
         const auto establishment = firstWord(words, "Cabinet");
         QVERIFY(madame && name && establishment);
 
-        const double originLeft = choice.printable.left() + 3 * kPointsPerCentimetre;
-        const double originTop = choice.printable.top() + 3 * kPointsPerCentimetre;
-        QVERIFY(std::abs(madame->top - (choice.printable.top() + 9 * kPointsPerCentimetre)) <=
-                kMillimetre);
-        QVERIFY(std::abs(madame->left - originLeft) <= kMillimetre);
+        const double originLeft = 3 * kPointsPerCentimetre;
+        const double originTop = 3 * kPointsPerCentimetre;
+        QVERIFY2(std::abs(madame->top - 9 * kPointsPerCentimetre) <= kMillimetre,
+                 qPrintable(QString::number(madame->top / kPointsPerCentimetre)));
+        QVERIFY2(std::abs(madame->left - originLeft) <= kMillimetre,
+                 qPrintable(QString::number(madame->left / kPointsPerCentimetre)));
         QVERIFY(std::abs(establishment->left - originLeft) <= kMillimetre);
+        for (const PdfWord& word : words) QVERIFY(word.left >= originLeft - 0.1);
         // Below one empty line of 20 points.
         QVERIFY(establishment->top >= originTop + 20.0);
         QVERIFY(establishment->top <= originTop + 30.0);
         // The run and the bold name share one row.
         QVERIFY(std::abs(name->top - madame->top) < 0.5);
         QVERIFY(name->left > madame->right);
+    }
+
+    // On A4 and on Letter, every row of both advice paragraphs and of the
+    // longest head ends at least 1 cm inside the sheet's right edge, with
+    // every word whole and in its place: a line is broken at a word, and
+    // only when it would not fit.
+    void rowsEndOneCentimetreInsideTheEdge_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<bool>("longHead");
+        QTest::addColumn<QString>("wholeRow");  // a row printed as one
+        const QString lowRisk =
+            "connaissance de cause, laquelle dans ce cas considéré comme faible ne serait pas "
+            "prise";
+        const QString highRisk =
+            "comme l'amniocentèse peut renseigner avec certitude si votre enfant est trisomique";
+        for (const auto& [paper, name] :
+             {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+            const bool a4 = paper == QPageSize::A4;
+            QTest::addRow("%s low risk", name)
+                << int(paper) << "200" << false << (a4 ? lowRisk : lowRisk + " en");
+            QTest::addRow("%s high risk", name) << int(paper) << "2000" << false << highRisk;
+            QTest::addRow("%s longest head", name)
+                << int(paper) << "200" << true
+                << QString("Saint-Étienne-du-Rouvray Seine-Maritime (76)");
+        }
+    }
+
+    void rowsEndOneCentimetreInsideTheEdge() {
+        QFETCH(int, paper);
+        QFETCH(QString, threshold);
+        QFETCH(bool, longHead);
+        QFETCH(QString, wholeRow);
+        PractitionerSettings head = longHead ? longestHead() : fullHead();
+        head.RisqueLim = threshold.toStdString();
+        PdfChoice choice(path("marges.pdf"), QPageSize::PageSizeId(paper));
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "DUPONT Marie", allSections(), head).status,
+                 PrintResult::Status::Printed);
+        QCOMPARE(pdfPageCount(choice.file), 1);
+
+        const QList<PdfWord> words = pdfWords(choice.file);
+        const double limit = choice.sheet.width() - 10 * kMillimetre;
+        QStringList drawn;
+        for (const PdfWord& word : words) {
+            QVERIFY2(word.right <= limit,
+                     qPrintable(word.text + " ends " +
+                                QString::number((choice.sheet.width() - word.right) / kMillimetre) +
+                                " mm from the edge"));
+            drawn << word.text;
+        }
+        QCOMPARE(drawn, composedWords(allSections(), head));
+        QVERIFY(layoutLines(choice.file).contains(wholeRow));
+
+        // The salutation stays below the head's last row, however long the
+        // head: a row of 12 points at least below it, never across it.
+        qsizetype madame = 0;
+        while (madame < words.size() && words[madame].text != "Madame") ++madame;
+        QVERIFY(madame > 0 && madame < words.size());
+        QVERIFY(words[madame].top - words[madame - 1].top >= 12.0);
+    }
+
+    // A word wider than a whole row is the one thing cut, and only where the
+    // row is full: its pieces, read in order, give it back.
+    void wordWiderThanARowIsCut() {
+        PractitionerSettings head = fullHead();
+        const QString word = QString("Gynécologue-obstétricienne").repeated(5);
+        head.Specialite = word.toStdString();
+        PdfChoice choice(path("mot.pdf"));
+        QtLetterPrinter printer(choice.chooser());
+        QCOMPARE(printTo(printer, "DUPONT Marie", allSections(), head).status,
+                 PrintResult::Status::Printed);
+
+        // The pieces lie between the name's row and the first address row.
+        const QList<PdfWord> words = pdfWords(choice.file);
+        const double limit = choice.sheet.width() - 10 * kMillimetre;
+        qsizetype i = 0;
+        while (i < words.size() && words[i].text != "MARTIN") ++i;
+        QString pieces;
+        int rows = 0;
+        for (++i; i < words.size() && words[i].text != "12,"; ++i) {
+            QVERIFY(words[i].right <= limit);
+            pieces += words[i].text;
+            ++rows;
+            // A row is cut only when full: the room left is less than a letter.
+            if (pieces.size() < word.size()) {
+                QVERIFY(limit - words[i].right < 0.5 * kPointsPerCentimetre);
+            }
+        }
+        QCOMPARE(pieces, word);
+        QVERIFY(rows >= 2);
     }
 
     void lineBreaksAndSizes() {

@@ -104,10 +104,24 @@ private slots:
                            "signifie en aucun"));
     }
 
-    void cancelledNameIsNotAFailure() {
+    // Cancel at the name prompt cancels the letter: no printer dialog, no
+    // page, no message.
+    void cancelledNameCancelsTheLetter() {
         calculate();
         DialogScript script;
         script.nameAccepted = false;
+        script.pdf = nextPdf();
+        run(script);
+
+        QCOMPARE(script.opened, QStringList({"prompt"}));
+        QVERIFY(!QFileInfo::exists(script.pdf));
+    }
+
+    // OK with nothing typed is a letter without a name.
+    void emptyNameStillPrints() {
+        calculate();
+        DialogScript script;
+        script.name.clear();
         script.pdf = nextPdf();
         run(script);
 

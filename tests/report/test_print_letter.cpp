@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ LetterInputs calculated(std::string globalRisk) {
 struct CommandCase {
     const char* name;
     std::string globalRisk;
+    bool nameGiven;  // false: Cancel at the name prompt
     bool dialogAccepted;
     bool sent;
     PrintResult::Status status;
@@ -40,7 +42,11 @@ TEST_P(PrintCommandTable, ComposeThenDialogThenSend) {
 
     const PrintResult result = printLetter(
         calculated(c.globalRisk), PractitionerSettings{},
-        [] { return std::string("DUPONT Marie"); }, printer);
+        [&c]() -> std::optional<std::string> {
+            if (!c.nameGiven) return std::nullopt;
+            return "DUPONT Marie";
+        },
+        printer);
 
     EXPECT_EQ(result.status, c.status);
     // Only a page that did not come out after confirmation carries a reason.
@@ -53,7 +59,7 @@ TEST_P(PrintCommandTable, ComposeThenDialogThenSend) {
         if (call == "ShowPrinterDialog" || call == "EndDocument") commandCalls.push_back(call);
     }
     EXPECT_EQ(commandCalls, c.commandCalls);
-    if (c.status == PrintResult::Status::Abandoned) {
+    if (commandCalls.empty()) {
         EXPECT_TRUE(printer.calls.empty());
     } else {
         // The whole letter is composed before the dialog opens.
@@ -69,10 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "900",
                     true,
                     true,
+                    true,
                     PrintResult::Status::Printed,
                     {"ShowPrinterDialog", "EndDocument"}},
         CommandCase{"CancelSendsNothing",
                     "900",
+                    true,
                     false,
                     true,
                     PrintResult::Status::Cancelled,
@@ -80,10 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"OutputFailsAfterConfirmation",
                     "900",
                     true,
+                    true,
                     false,
                     PrintResult::Status::Failed,
                     {"ShowPrinterDialog", "EndDocument"}},
-        CommandCase{"AbandonedShowsNoDialog", "", true, true, PrintResult::Status::Abandoned, {}}),
+        CommandCase{
+            "AbandonedShowsNoDialog", "", true, true, true, PrintResult::Status::Abandoned, {}},
+        CommandCase{"CancelledNameComposesNothing",
+                    "900",
+                    false,
+                    true,
+                    true,
+                    PrintResult::Status::Cancelled,
+                    {}}),
     [](const ::testing::TestParamInfo<CommandCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
 #include "printed_case.h"
+#include "report/letter_inputs.h"
+#include "report/print_letter.h"
+#include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"
 
@@ -118,8 +121,9 @@ private:
     IgnoredMessages messages_;
 
     // What the same letter gives through Qt's own PDF writer, which keeps
-    // its text: the lines every printed page must show.
-    QStringList expectedLines_;
+    // its text, on A4 and on Letter: the lines every printed page of that
+    // paper must show. A line too long for A4 is wrapped there, not on Letter.
+    QStringList expectedA4_, expectedLetter_;
 
     static QStringList caseArguments() {
         return {"--age",   "38",  "--lcc",   "60", "--cn",       "1,5",
@@ -146,12 +150,11 @@ private:
     }
 
     // One page of the paper's size, the letter's lines on it, the salutation
-    // 9 cm below the top of the printable area and every line 3 cm from its
-    // left edge. The virtual printer prints on the whole sheet, so its
-    // printable area is the paper; Qt's own page margin of 10 points inside
-    // it and the font's leading above the capitals account for the few
-    // millimetres allowed.
-    void checkPage(const QString& pdf, double widthPoints, double heightPoints) {
+    // 9 cm below the top of the sheet, every line 3 cm from its left edge
+    // and ending 1 cm at least from its right edge. The font's leading above
+    // the capitals and OCR's boxes account for the few millimetres allowed.
+    void checkPage(const QString& pdf, double widthPoints, double heightPoints,
+                   const QStringList& expectedLines) {
         const QString info = toolOutput("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         const QRegularExpressionMatch size =
@@ -167,7 +170,7 @@ private:
         QVERIFY(QFileInfo::exists(png));
 
         const QStringList lines = readLines(png);
-        for (const QString& expected : expectedLines_)
+        for (const QString& expected : expectedLines)
             QVERIFY2(printed(expected, lines), qPrintable("missing: " + expected));
 
         const QList<Word> words = readWords(png);
@@ -179,11 +182,11 @@ private:
             bottom = std::max(bottom, word.bottomCm);
             if (word.text == QLatin1String("Madame") && salutation < 0) salutation = word.topCm;
         }
-        QVERIFY2(left >= 3.0 && left <= 3.5, qPrintable(QString::number(left)));
-        QVERIFY2(salutation >= 9.0 && salutation <= 9.5, qPrintable(QString::number(salutation)));
-        // Everything on the paper. The longest line of the letter ends about
-        // 4 mm from the right edge of A4, by design of its texts.
-        QVERIFY2(right <= widthPoints / kPointsPerCm - 0.3, qPrintable(QString::number(right)));
+        QVERIFY2(left >= 2.9 && left <= 3.3, qPrintable(QString::number(left)));
+        QVERIFY2(salutation >= 8.9 && salutation <= 9.4, qPrintable(QString::number(salutation)));
+        // Everything on the paper, and clear of the right edge, where many
+        // printers print nothing.
+        QVERIFY2(right <= widthPoints / kPointsPerCm - 1.0, qPrintable(QString::number(right)));
         QVERIFY2(bottom <= heightPoints / kPointsPerCm - 1.0, qPrintable(QString::number(bottom)));
     }
 
@@ -199,19 +202,43 @@ private:
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
     }
 
-    // The print command of the window, on a calculated case, through the real dialogs.
-    QStringList printFromWindow(DialogScript& script, CalculatorForm& form) {
-        QWidget window;
-        window.show();
-        SettingsSession settings(OptionsLocation(folder_.path().toStdString(), true, {}));
+    static void calculate(CalculatorForm& form) {
         form.setText(TextBoxId::TxtAgeMat, "38");
         form.setText(TextBoxId::TxtLCC, "60");
         form.setText(TextBoxId::TxtNC, "1,5");
         form.setText(TextBoxId::TxtRiskSero, "250");
         form.CmdCalcule_Click();
         form.checkMarker(2, true);
+    }
+
+    // The print command of the window, on a calculated case, through the real dialogs.
+    QStringList printFromWindow(DialogScript& script, CalculatorForm& form) {
+        QWidget window;
+        window.show();
+        SettingsSession settings(OptionsLocation(folder_.path().toStdString(), true, {}));
+        calculate(form);
         ui::runPrintCommand(&window, form, settings);
         return script.opened;
+    }
+
+    // The window's letter written by Qt's own PDF writer on `paper`, as lines.
+    QStringList expectedOn(QPageSize::PageSizeId paper, const QString& pdf) {
+        CalculatorForm form(Locale::french(), messages_, testToday);
+        calculate(form);
+        SettingsSession settings(OptionsLocation(folder_.path().toStdString(), true, {}));
+        QtLetterPrinter printer([&](QPrinter& chosen) {
+            chosen.setOutputFormat(QPrinter::PdfFormat);
+            chosen.setOutputFileName(pdf);
+            chosen.setPageSize(QPageSize(paper));
+            return true;
+        });
+        const PrintResult result = printLetter(
+            letterInputsFrom(form), settings.current(), [] { return std::string("DUPONT Marie"); },
+            printer);
+        QStringList lines;
+        if (result.status != PrintResult::Status::Printed) return lines;
+        for (const QString& line : layoutLines(pdf)) lines.append(normalised(line));
+        return lines;
     }
 
 private slots:
@@ -223,10 +250,16 @@ private slots:
         output_ = environment("ORVANE_PRINT_OUTPUT");
         if (queueA4_.isEmpty()) QSKIP("no print service: scripts/test-printing runs these tests");
         QVERIFY(folder_.isValid());
-        const QString pdf = folder_.filePath("expected.pdf");
+        expectedA4_ = expectedOn(QPageSize::A4, folder_.filePath("expected-a4.pdf"));
+        expectedLetter_ = expectedOn(QPageSize::Letter, folder_.filePath("expected-letter.pdf"));
+        QVERIFY(expectedA4_.contains("Madame DUPONT Marie, 38 ans"));
+        QVERIFY(expectedLetter_.contains("Madame DUPONT Marie, 38 ans"));
+        // orvane-calc writes the window's letter.
+        const QString pdf = folder_.filePath("orvane-calc.pdf");
         QCOMPARE(runCalc(caseArguments() << "--lettre" << pdf).status, 0);
-        for (const QString& line : layoutLines(pdf)) expectedLines_.append(normalised(line));
-        QVERIFY(expectedLines_.contains("Madame DUPONT Marie, 38 ans"));
+        QStringList written;
+        for (const QString& line : layoutLines(pdf)) written.append(normalised(line));
+        QCOMPARE(written, expectedA4_);
     }
 
     void papers_data() {
@@ -234,10 +267,13 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<bool>("fromWindow");
-        QTest::newRow("A4 from orvane-calc") << queueA4_ << 595.0 << 842.0 << false;
-        QTest::newRow("Letter from orvane-calc") << queueLetter_ << 612.0 << 792.0 << false;
-        QTest::newRow("A4 from the window") << queueA4_ << 595.0 << 842.0 << true;
-        QTest::newRow("Letter from the window") << queueLetter_ << 612.0 << 792.0 << true;
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("A4 from orvane-calc") << queueA4_ << 595.0 << 842.0 << false << expectedA4_;
+        QTest::newRow("Letter from orvane-calc")
+            << queueLetter_ << 612.0 << 792.0 << false << expectedLetter_;
+        QTest::newRow("A4 from the window") << queueA4_ << 595.0 << 842.0 << true << expectedA4_;
+        QTest::newRow("Letter from the window")
+            << queueLetter_ << 612.0 << 792.0 << true << expectedLetter_;
     }
 
     // The letter comes out on the queue's own paper, margins kept.
@@ -246,6 +282,7 @@ private slots:
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, fromWindow);
+        QFETCH(QStringList, expected);
         const QStringList before = printedFiles();
         if (fromWindow) {
             DialogScript script;
@@ -259,7 +296,7 @@ private slots:
         }
         const QString pdf = waitForPage(queue, before);
         QVERIFY2(!pdf.isEmpty(), "no page came out");
-        checkPage(pdf, width, height);
+        checkPage(pdf, width, height, expected);
     }
 
     void refusals_data() {
