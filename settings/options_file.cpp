@@ -34,6 +34,7 @@ bool hasControl(std::string_view text) {
 struct Field {
     std::optional<std::string_view> text;  // empty when the field cannot be read
     bool moreFollow = false;               // a comma ended it
+    bool unclosedQuote = false;            // the field, and the line, were lost
 };
 
 // Reads one field from the start of `line` and removes it, with its comma.
@@ -46,6 +47,7 @@ Field takeField(std::string_view& line) {
             // An unclosed quote swallows the line: nothing after it can be
             // placed with certainty.
             line = {};
+            result.unclosedQuote = true;
             return result;
         }
         result.text = line.substr(1, close - 1);
@@ -64,12 +66,27 @@ Field takeField(std::string_view& line) {
     return result;
 }
 
-void readRecord(std::string_view line, PractitionerSettings& record) {
+using Fault = OptionsReadReport::Fault;
+
+void readRecord(std::string_view line, OptionsRead& read) {
     for (int i = 0; i < kSettingsFieldCount; ++i) {
-        const Field read = takeField(line);
-        if (read.text) field(record, SettingsField(i)) = decodeWindows1252(*read.text);
-        if (!read.moreFollow) return;
+        const Field taken = takeField(line);
+        if (taken.text) {
+            field(read.record, SettingsField(i)) = decodeWindows1252(*taken.text);
+            read.report.fromFile[static_cast<std::size_t>(i)] = true;
+        } else {
+            read.report.add(taken.unclosedQuote ? Fault::UnclosedQuote : Fault::UnreadableField);
+        }
+        if (!taken.moreFollow) {
+            // After an unclosed quote the fields are lost, not missing.
+            if (!taken.unclosedQuote && i + 1 < kSettingsFieldCount) {
+                read.report.add(Fault::MissingFields);
+            }
+            return;
+        }
     }
+    // A comma after the last field holds nothing a save would lose.
+    if (!texts::trimBlanks(line).empty()) read.report.add(Fault::ExtraFields);
 }
 
 }  // namespace
@@ -112,7 +129,12 @@ std::string saveFailureMessage(const OptionsWriteResult& result) {
 }
 
 PractitionerSettings readOptionsBytes(std::string_view bytes) {
-    PractitionerSettings record;
+    return readOptionsReporting(bytes).record;
+}
+
+OptionsRead readOptionsReporting(std::string_view bytes) {
+    OptionsRead read;
+    if (isMultibyteUtf8(bytes)) read.report.add(Fault::Utf8);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find_first_of("\r\n");
         const std::string_view line = bytes.substr(0, end);
@@ -122,9 +144,9 @@ PractitionerSettings readOptionsBytes(std::string_view bytes) {
         } else if (!bytes.empty()) {
             bytes.remove_prefix(1);
         }
-        if (!texts::trimBlanks(line).empty()) readRecord(line, record);
+        if (!texts::trimBlanks(line).empty()) readRecord(line, read);
     }
-    return record;
+    return read;
 }
 
 OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
@@ -156,19 +178,27 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
-    PractitionerSettings record;
-    // No folder known: never the file of whatever the current folder is.
-    // A file that cannot be read leaves the initial values.
-    if (!folder.empty()) (void)readOptionsFile(folder / kOptionsFileName, record);
-    return record;
+    return readOptionsIn(folder).record;
 }
 
-std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record) {
+OptionsRead readOptionsIn(const std::filesystem::path& folder) {
+    OptionsRead read;
+    // No folder known: never the file of whatever the current folder is.
+    // A file that cannot be read leaves the initial values.
+    if (!folder.empty())
+        (void)readOptionsFile(folder / kOptionsFileName, read.record, &read.report);
+    return read;
+}
+
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
+                                OptionsReadReport* report) {
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
     if (const std::error_code error = readRegularFile(file, bytes)) return error;
-    record = readOptionsBytes(bytes);
+    OptionsRead read = readOptionsReporting(bytes);
+    record = std::move(read.record);
+    if (report != nullptr) *report = read.report;
     return {};
 }
 

@@ -92,6 +92,45 @@ std::string writeFailedMessage(std::string_view file, std::error_code error, boo
                 : ".\nLes réglages ne sont pas enregistrés.");
 }
 
+std::string originalWillBeCopied(std::string_view copy) {
+    return "À l'enregistrement, ce fichier sera d'abord copié tel quel dans " + quoted(copy) + ".";
+}
+
+std::string originalCopyAlreadyKept(std::string_view copy) {
+    return "Une copie faite auparavant, " + quoted(copy) +
+           ", reste telle quelle : l'enregistrement remplacera ce fichier sans nouvelle copie.";
+}
+
+std::string originalLeftAlone(std::string_view savedTo) {
+    return "Ce fichier ne sera pas modifié : l'enregistrement se fait dans " + quoted(savedTo) +
+           ".";
+}
+
+std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
+                                  std::span<const std::string_view> unreadFields,
+                                  std::string_view onSave) {
+    std::string message =
+        "Le fichier d'options " + quoted(file) + " n'a pu être lu qu'en partie : ";
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        if (i > 0) message += " ; ";
+        message += reasons[i];
+    }
+    message += ".\n";
+    if (unreadFields.empty()) {
+        message += "Les champs affichés viennent du fichier.";
+    } else {
+        message += "Champs non lus, remis à leur valeur par défaut : ";
+        for (std::size_t i = 0; i < unreadFields.size(); ++i) {
+            if (i > 0) message += ", ";
+            message += quoted(unreadFields[i]);
+        }
+        message += ". Les autres champs viennent du fichier.";
+    }
+    message += "\nVérifiez-les avant d'enregistrer. ";
+    message += onSave;
+    return message;
+}
+
 std::string fileErrorReason(std::error_code error) {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
         return "accès refusé";
