@@ -1,5 +1,6 @@
 #include "settings/options_file.h"
 
+#include "files/copy_once.h"
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
@@ -112,6 +113,9 @@ OptionsWriteResult OptionsWriteResult::failed(std::string file, std::error_code 
 std::string saveFailureMessage(const OptionsWriteResult& result) {
     using Problem = OptionsWriteResult::Problem;
     if (result.status == OptionsWriteResult::Status::Failed) {
+        if (!result.copy.empty()) {
+            return texts::originalCopyFailedMessage(result.file, result.copy, result.error);
+        }
         return texts::writeFailedMessage(result.file, result.error, result.previousKept);
     }
     if (!result.field) return {};
@@ -126,6 +130,13 @@ std::string saveFailureMessage(const OptionsWriteResult& result) {
             return texts::fieldNotEncodableMessage(name, result.character, result.codePoint);
     }
     return {};
+}
+
+OptionsWriteResult OptionsWriteResult::copyFailed(std::string file, std::string copy,
+                                                  std::error_code error) {
+    OptionsWriteResult result = failed(std::move(file), error, true);
+    result.copy = std::move(copy);
+    return result;
 }
 
 PractitionerSettings readOptionsBytes(std::string_view bytes) {
@@ -203,7 +214,7 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
 }
 
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record) {
+                                 const PractitionerSettings& record, KeepOriginal keep) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {
@@ -215,6 +226,12 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;
     const bool previousKept = std::filesystem::exists(file, ignored);
+    if (keep == KeepOriginal::Yes) {
+        const std::filesystem::path copy = originalCopyName(file);
+        if (const std::error_code error = copyOnce(file, copy)) {
+            return OptionsWriteResult::copyFailed(utf8FromPath(file), utf8FromPath(copy), error);
+        }
+    }
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
         return OptionsWriteResult::failed(utf8FromPath(file), error, previousKept);
     }

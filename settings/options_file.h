@@ -56,11 +56,15 @@ struct OptionsWriteResult {
     std::string file;                    // Failed: the options file's full path, UTF-8
     std::error_code error;               // Failed: why the system refused
     bool previousKept = false;           // Failed: an earlier file is there, unchanged
+    // Failed while keeping the original before replacing it: the copy's
+    // full path, UTF-8; nothing was written.
+    std::string copy;
 
     bool ok() const { return status == Status::Written; }
 
     static OptionsWriteResult refused(SettingsField field, Problem problem);
     static OptionsWriteResult failed(std::string file, std::error_code error, bool previousKept);
+    static OptionsWriteResult copyFailed(std::string file, std::string copy, std::error_code error);
 };
 
 // The French message of a save that is not ok(), for a modal box.
@@ -88,10 +92,17 @@ OptionsRead readOptionsIn(const std::filesystem::path& folder);
 std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
                                 OptionsReadReport* report = nullptr);
 
+// Whether a save first keeps the file it replaces (see copyOnce): asked for
+// when that file was read only in part.
+enum class KeepOriginal { No, Yes };
+
 // Replaces the options file in `folder` with `record`. The folder must exist;
-// an empty one (none known) fails.
+// an empty one (none known) fails. With KeepOriginal::Yes the file there is
+// first copied to originalCopyName() unless a copy already stands there; when
+// the copy cannot be made, nothing is written.
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record);
+                                 const PractitionerSettings& record,
+                                 KeepOriginal keep = KeepOriginal::No);
 
 // The same on bytes, without the file.
 PractitionerSettings readOptionsBytes(std::string_view bytes);

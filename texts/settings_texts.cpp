@@ -92,6 +92,13 @@ std::string writeFailedMessage(std::string_view file, std::error_code error, boo
                 : ".\nLes réglages ne sont pas enregistrés.");
 }
 
+std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
+                                      std::error_code error) {
+    return "Impossible de copier le fichier " + quoted(file) + " dans " + quoted(copy) +
+           " avant de le remplacer : " + fileErrorReason(error) +
+           ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé.";
+}
+
 std::string originalWillBeCopied(std::string_view copy) {
     return "À l'enregistrement, ce fichier sera d'abord copié tel quel dans " + quoted(copy) + ".";
 }
@@ -141,6 +148,7 @@ std::string fileErrorReason(std::error_code error) {
     if (error == std::errc::no_such_file_or_directory) return "le dossier n'existe pas";
     if (error == std::errc::not_a_directory) return "le chemin du dossier n'est pas un dossier";
     if (error == std::errc::is_a_directory) return "un dossier porte ce nom";
+    if (error == std::errc::file_exists) return "un autre fichier porte déjà ce nom";
     if (error == std::errc::io_error) return "erreur de lecture ou d'écriture du disque";
 #ifdef EDQUOT
     if (error.value() == EDQUOT && error.category() == std::system_category()) {

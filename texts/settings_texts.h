@@ -60,6 +60,12 @@ std::string fieldNotEncodableMessage(std::string_view field, std::string_view ch
 // unchanged (there is nothing to reassure about otherwise).
 std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept);
 
+// Copying the options file to keep it before a save failed (`error`);
+// nothing was saved and the file is unchanged. `file` and `copy` are full
+// paths.
+std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
+                                      std::error_code error);
+
 // Why the options file was read only in part: each a clause of the message
 // the settings window shows as it opens.
 inline constexpr std::string_view kReadUnclosedQuote = "un guillemet n'est pas refermé";
