@@ -1,5 +1,6 @@
 #include "settings/options_file.h"
 
+#include "files/copy_once.h"
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
@@ -34,6 +35,7 @@ bool hasControl(std::string_view text) {
 struct Field {
     std::optional<std::string_view> text;  // empty when the field cannot be read
     bool moreFollow = false;               // a comma ended it
+    bool unclosedQuote = false;            // the field, and the line, were lost
 };
 
 // Reads one field from the start of `line` and removes it, with its comma.
@@ -46,6 +48,7 @@ Field takeField(std::string_view& line) {
             // An unclosed quote swallows the line: nothing after it can be
             // placed with certainty.
             line = {};
+            result.unclosedQuote = true;
             return result;
         }
         result.text = line.substr(1, close - 1);
@@ -64,12 +67,27 @@ Field takeField(std::string_view& line) {
     return result;
 }
 
-void readRecord(std::string_view line, PractitionerSettings& record) {
+using Fault = OptionsReadReport::Fault;
+
+void readRecord(std::string_view line, OptionsRead& read) {
     for (int i = 0; i < kSettingsFieldCount; ++i) {
-        const Field read = takeField(line);
-        if (read.text) field(record, SettingsField(i)) = decodeWindows1252(*read.text);
-        if (!read.moreFollow) return;
+        const Field taken = takeField(line);
+        if (taken.text) {
+            field(read.record, SettingsField(i)) = decodeWindows1252(*taken.text);
+            read.report.fromFile[static_cast<std::size_t>(i)] = true;
+        } else {
+            read.report.add(taken.unclosedQuote ? Fault::UnclosedQuote : Fault::UnreadableField);
+        }
+        if (!taken.moreFollow) {
+            // After an unclosed quote the fields are lost, not missing.
+            if (!taken.unclosedQuote && i + 1 < kSettingsFieldCount) {
+                read.report.add(Fault::MissingFields);
+            }
+            return;
+        }
     }
+    // A comma after the last field holds nothing a save would lose.
+    if (!texts::trimBlanks(line).empty()) read.report.add(Fault::ExtraFields);
 }
 
 }  // namespace
@@ -95,6 +113,9 @@ OptionsWriteResult OptionsWriteResult::failed(std::string file, std::error_code 
 std::string saveFailureMessage(const OptionsWriteResult& result) {
     using Problem = OptionsWriteResult::Problem;
     if (result.status == OptionsWriteResult::Status::Failed) {
+        if (!result.copy.empty()) {
+            return texts::originalCopyFailedMessage(result.file, result.copy, result.error);
+        }
         return texts::writeFailedMessage(result.file, result.error, result.previousKept);
     }
     if (!result.field) return {};
@@ -111,8 +132,20 @@ std::string saveFailureMessage(const OptionsWriteResult& result) {
     return {};
 }
 
+OptionsWriteResult OptionsWriteResult::copyFailed(std::string file, std::string copy,
+                                                  std::error_code error) {
+    OptionsWriteResult result = failed(std::move(file), error, true);
+    result.copy = std::move(copy);
+    return result;
+}
+
 PractitionerSettings readOptionsBytes(std::string_view bytes) {
-    PractitionerSettings record;
+    return readOptionsReporting(bytes).record;
+}
+
+OptionsRead readOptionsReporting(std::string_view bytes) {
+    OptionsRead read;
+    if (isMultibyteUtf8(bytes)) read.report.add(Fault::Utf8);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find_first_of("\r\n");
         const std::string_view line = bytes.substr(0, end);
@@ -122,9 +155,9 @@ PractitionerSettings readOptionsBytes(std::string_view bytes) {
         } else if (!bytes.empty()) {
             bytes.remove_prefix(1);
         }
-        if (!texts::trimBlanks(line).empty()) readRecord(line, record);
+        if (!texts::trimBlanks(line).empty()) readRecord(line, read);
     }
-    return record;
+    return read;
 }
 
 OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
@@ -156,24 +189,32 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
 }
 
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
-    PractitionerSettings record;
-    // No folder known: never the file of whatever the current folder is.
-    // A file that cannot be read leaves the initial values.
-    if (!folder.empty()) (void)readOptionsFile(folder / kOptionsFileName, record);
-    return record;
+    return readOptionsIn(folder).record;
 }
 
-std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record) {
+OptionsRead readOptionsIn(const std::filesystem::path& folder) {
+    OptionsRead read;
+    // No folder known: never the file of whatever the current folder is.
+    // A file that cannot be read leaves the initial values.
+    if (!folder.empty())
+        (void)readOptionsFile(folder / kOptionsFileName, read.record, &read.report);
+    return read;
+}
+
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
+                                OptionsReadReport* report) {
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
     if (const std::error_code error = readRegularFile(file, bytes)) return error;
-    record = readOptionsBytes(bytes);
+    OptionsRead read = readOptionsReporting(bytes);
+    record = std::move(read.record);
+    if (report != nullptr) *report = read.report;
     return {};
 }
 
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record) {
+                                 const PractitionerSettings& record, KeepOriginal keep) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {
@@ -185,6 +226,12 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;
     const bool previousKept = std::filesystem::exists(file, ignored);
+    if (keep == KeepOriginal::Yes) {
+        const std::filesystem::path copy = originalCopyName(file);
+        if (const std::error_code error = copyOnce(file, copy)) {
+            return OptionsWriteResult::copyFailed(utf8FromPath(file), utf8FromPath(copy), error);
+        }
+    }
     if (const std::error_code error = replaceFile(file, encoded.bytes)) {
         return OptionsWriteResult::failed(utf8FromPath(file), error, previousKept);
     }

@@ -16,7 +16,10 @@
 // - a field that cannot be read (an unclosed or stray quote, text after the
 //   closing quote, control bytes) keeps the value it had, and so does a
 //   field the line lacks: a malformed file never loses a readable field and
-//   never stops the program.
+//   never stops the program;
+// - what the reading passed over is reported (OptionsReadReport), so that
+//   the window can say the file was read only in part, and the first save
+//   can keep the file as it was before replacing it.
 // Writing refuses, with a message naming the field, what the next reading
 // could not give back: a double quote, a line break or other control
 // character, a character with no Windows-1252 byte.
@@ -27,6 +30,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "settings/options_read_report.h"
 #include "settings/practitioner_settings.h"
 
 namespace orvane {
@@ -52,34 +56,57 @@ struct OptionsWriteResult {
     std::string file;                    // Failed: the options file's full path, UTF-8
     std::error_code error;               // Failed: why the system refused
     bool previousKept = false;           // Failed: an earlier file is there, unchanged
+    // Failed while keeping the original before replacing it: the copy's
+    // full path, UTF-8; nothing was written.
+    std::string copy;
 
     bool ok() const { return status == Status::Written; }
 
     static OptionsWriteResult refused(SettingsField field, Problem problem);
     static OptionsWriteResult failed(std::string file, std::error_code error, bool previousKept);
+    static OptionsWriteResult copyFailed(std::string file, std::string copy, std::error_code error);
 };
 
 // The French message of a save that is not ok(), for a modal box.
 std::string saveFailureMessage(const OptionsWriteResult& result);
 
+// A record and how completely its file was read.
+struct OptionsRead {
+    PractitionerSettings record;
+    OptionsReadReport report;
+};
+
 // The record of the options file in `folder`: the initial values, overwritten
 // by the file's records. A missing, unreadable or empty file, or an empty
 // `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
+// The same with its report. A file that cannot be read at all reports
+// nothing lost: its save fails or goes elsewhere, and never replaces it.
+OptionsRead readOptionsIn(const std::filesystem::path& folder);
 
 // The record of the options file `file` as LIT_OPTIONS reads it, put in
-// `record`. Only a regular file is read: a folder gives
-// std::errc::is_a_directory, a pipe or a device FileError::NotRegularFile,
-// other failures the system's error; `record` is then unchanged.
-std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record);
+// `record`, and its report in `report` when given. Only a regular file is
+// read: a folder gives std::errc::is_a_directory, a pipe or a device
+// FileError::NotRegularFile, other failures the system's error; `record`
+// and `report` are then unchanged.
+std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
+                                OptionsReadReport* report = nullptr);
+
+// Whether a save first keeps the file it replaces (see copyOnce): asked for
+// when that file was read only in part.
+enum class KeepOriginal { No, Yes };
 
 // Replaces the options file in `folder` with `record`. The folder must exist;
-// an empty one (none known) fails.
+// an empty one (none known) fails. With KeepOriginal::Yes the file there is
+// first copied to originalCopyName() unless a copy already stands there; when
+// the copy cannot be made, nothing is written.
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record);
+                                 const PractitionerSettings& record,
+                                 KeepOriginal keep = KeepOriginal::No);
 
 // The same on bytes, without the file.
 PractitionerSettings readOptionsBytes(std::string_view bytes);
+OptionsRead readOptionsReporting(std::string_view bytes);
 // The bytes of the file, or a refusal (bytes then empty).
 struct OptionsBytes {
     std::string bytes;

@@ -11,7 +11,13 @@ SettingsSession::State SettingsSession::state() const {
     return shown_ ? State::LoadedShown : State::LoadedHidden;
 }
 
-void SettingsSession::load() { record_ = LIT_OPTIONS(location_.folders().read); }
+void SettingsSession::load() {
+    loadedFrom_ = location_.folders().read;
+    OptionsRead read = readOptionsIn(loadedFrom_);
+    record_ = std::move(read.record);
+    reading_ = read.report;
+    partialReadingToTell_ = !reading_.complete();
+}
 
 void SettingsSession::show() {
     if (!record_) load();
@@ -32,6 +38,22 @@ void SettingsSession::clearLetterHead() {
     for (int i = 0; i < kHeaderFieldCount; ++i) field(*record_, SettingsField(i)).clear();
 }
 
+OriginalOnSave SettingsSession::originalOnSave() const {
+    if (location_.folders().write != loadedFrom_) return OriginalOnSave::LeftAlone;
+    std::error_code error;
+    const auto there =
+        std::filesystem::symlink_status(originalCopyName(loadedFrom_ / kOptionsFileName), error);
+    return std::filesystem::is_regular_file(there) ? OriginalOnSave::EarlierCopyKept
+                                                   : OriginalOnSave::CopiedFirst;
+}
+
+std::string SettingsSession::takeOpeningMessage() {
+    if (!shown_ || !partialReadingToTell_) return {};
+    partialReadingToTell_ = false;
+    return partialReadingMessage(reading_, loadedFrom_ / kOptionsFileName, originalOnSave(),
+                                 optionsFile());
+}
+
 OptionsWriteResult SettingsSession::Enregistre_Click() {
     if (!shown_) return {};
     const std::filesystem::path folder = location_.folders().write;
@@ -46,13 +68,20 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
                                               false);
         }
     }
-    OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_);
+    // Only the file the record came from can lose what its reading passed
+    // over; a save into another folder leaves it as it is.
+    const KeepOriginal keep =
+        !reading_.complete() && folder == loadedFrom_ ? KeepOriginal::Yes : KeepOriginal::No;
+    OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_, keep);
     if (result.ok()) unload();
     return result;
 }
 
 void SettingsSession::unload() {
     record_.reset();
+    reading_ = {};
+    loadedFrom_.clear();
+    partialReadingToTell_ = false;
     shown_ = false;
 }
 

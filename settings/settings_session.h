@@ -11,13 +11,21 @@
 // unloaded. A hidden record is only data: it needs no widget, so it can never
 // keep the program running once the main window has closed.
 //
+// A file read only in part (see OptionsReadReport) is said once per load,
+// as the window first opens on it, however the record was loaded; the letter
+// reading it hidden says nothing. The first save then keeps that file as it
+// was, beside it, before replacing it, unless the save goes to another
+// folder and leaves it alone.
+//
 // One event, end to end: "&Options" -> the window opened on this session
-// calls show(), which reads the file only if not loaded -> each keystroke in
-// a box calls setField() -> "Enregistrer Quitter" calls
-// Enregistre_Click(), which writes the file and unloads on success, or keeps
-// the window and its edits and returns why.
+// calls show(), which reads the file only if not loaded, then shows over
+// itself what takeOpeningMessage() gives -> each keystroke in a box calls
+// setField() -> "Enregistrer Quitter" calls Enregistre_Click(), which
+// writes the file and unloads on success, or keeps the window and its edits
+// and returns why.
 
 #include <optional>
+#include <string>
 
 #include "settings/options_file.h"
 #include "settings/options_location.h"
@@ -44,6 +52,13 @@ public:
 
     // The loaded record; only while loaded.
     const PractitionerSettings& record() const { return *record_; }
+    // How the loaded record was read from its file; only while loaded.
+    const OptionsReadReport& reading() const { return reading_; }
+
+    // The message the shown window puts over itself as it opens: that the
+    // file was read only in part, and what the first save will do with it.
+    // Given once per load, at the first opening after it; empty otherwise.
+    std::string takeOpeningMessage();
 
     // The events of the shown window. Each is ignored while it is not shown,
     // since no box or button exists then.
@@ -64,8 +79,14 @@ public:
 private:
     void load();
 
+    // What the first save does with the file the record came from.
+    OriginalOnSave originalOnSave() const;
+
     OptionsLocation location_;
     std::optional<PractitionerSettings> record_;
+    OptionsReadReport reading_;
+    std::filesystem::path loadedFrom_;  // the folder read, possibly empty
+    bool partialReadingToTell_ = false;
     bool shown_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "settings/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -99,6 +100,23 @@ std::string decodeWindows1252(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char byte : bytes) appendUtf8(out, codePointOf(static_cast<unsigned char>(byte)));
     return out;
+}
+
+bool isMultibyteUtf8(std::string_view bytes) {
+    bool multibyte = false;
+    while (!bytes.empty()) {
+        // Most of a file is ASCII: skip it in a tight loop.
+        const auto ascii = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
+        bytes.remove_prefix(static_cast<std::size_t>(ascii - bytes.begin()));
+        if (bytes.empty()) break;
+        const Decoded decoded = decodeUtf8(bytes);
+        if (!decoded.codePoint) return false;
+        multibyte = multibyte || decoded.length > 1;
+        bytes.remove_prefix(decoded.length);
+    }
+    return multibyte;
 }
 
 Windows1252Encoding encodeWindows1252(std::string_view utf8) {

@@ -24,6 +24,15 @@ struct Windows1252Encoding {
     bool ok() const { return unencodable.empty(); }
 };
 
+// Whether `bytes` read as Windows-1252 would show UTF-8 text garbled ("Ã©"
+// for "é"): they hold at least one multi-byte UTF-8 sequence and no byte
+// that is not valid UTF-8. Plain ASCII is both and is not UTF-8 here. A
+// Windows-1252 accented letter is a lone byte from 0xC0 up followed by
+// ASCII or another such letter, which UTF-8 never allows, so an ordinary
+// Windows-1252 file fails the rule at its first accent; only a sequence as
+// unlikely in French as "Ã©" itself would pass it.
+bool isMultibyteUtf8(std::string_view bytes);
+
 // Encodes `utf8` or reports the first character it cannot encode. A
 // character without a byte is never replaced by "?": that would change the
 // practitioner's text without telling.

@@ -92,6 +92,52 @@ std::string writeFailedMessage(std::string_view file, std::error_code error, boo
                 : ".\nLes réglages ne sont pas enregistrés.");
 }
 
+std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
+                                      std::error_code error) {
+    return "Impossible de copier le fichier " + quoted(file) + " dans " + quoted(copy) +
+           " avant de le remplacer : " + fileErrorReason(error) +
+           ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé.";
+}
+
+std::string originalWillBeCopied(std::string_view copy) {
+    return "À l'enregistrement, ce fichier sera d'abord copié tel quel dans " + quoted(copy) + ".";
+}
+
+std::string originalCopyAlreadyKept(std::string_view copy) {
+    return "Une copie faite auparavant, " + quoted(copy) +
+           ", reste telle quelle : l'enregistrement remplacera ce fichier sans nouvelle copie.";
+}
+
+std::string originalLeftAlone(std::string_view savedTo) {
+    return "Ce fichier ne sera pas modifié : l'enregistrement se fait dans " + quoted(savedTo) +
+           ".";
+}
+
+std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
+                                  std::span<const std::string_view> unreadFields,
+                                  std::string_view onSave) {
+    std::string message =
+        "Le fichier d'options " + quoted(file) + " n'a pu être lu qu'en partie : ";
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        if (i > 0) message += " ; ";
+        message += reasons[i];
+    }
+    message += ".\n";
+    if (unreadFields.empty()) {
+        message += "Les champs affichés viennent du fichier.";
+    } else {
+        message += "Champs non lus, remis à leur valeur par défaut : ";
+        for (std::size_t i = 0; i < unreadFields.size(); ++i) {
+            if (i > 0) message += ", ";
+            message += quoted(unreadFields[i]);
+        }
+        message += ". Les autres champs viennent du fichier.";
+    }
+    message += "\nVérifiez-les avant d'enregistrer. ";
+    message += onSave;
+    return message;
+}
+
 std::string fileErrorReason(std::error_code error) {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
         return "accès refusé";
@@ -102,6 +148,7 @@ std::string fileErrorReason(std::error_code error) {
     if (error == std::errc::no_such_file_or_directory) return "le dossier n'existe pas";
     if (error == std::errc::not_a_directory) return "le chemin du dossier n'est pas un dossier";
     if (error == std::errc::is_a_directory) return "un dossier porte ce nom";
+    if (error == std::errc::file_exists) return "un autre fichier porte déjà ce nom";
     if (error == std::errc::io_error) return "erreur de lecture ou d'écriture du disque";
 #ifdef EDQUOT
     if (error.value() == EDQUOT && error.category() == std::system_category()) {

@@ -60,6 +60,39 @@ std::string fieldNotEncodableMessage(std::string_view field, std::string_view ch
 // unchanged (there is nothing to reassure about otherwise).
 std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept);
 
+// Copying the options file to keep it before a save failed (`error`);
+// nothing was saved and the file is unchanged. `file` and `copy` are full
+// paths.
+std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
+                                      std::error_code error);
+
+// Why the options file was read only in part: each a clause of the message
+// the settings window shows as it opens.
+inline constexpr std::string_view kReadUnclosedQuote = "un guillemet n'est pas refermé";
+inline constexpr std::string_view kReadUtf8 =
+    "il est écrit en UTF-8 et non en Windows-1252, si bien que les lettres accentuées "
+    "s'affichent mal (« Ã© » pour « é »)";
+inline constexpr std::string_view kReadMissingFields = "une ligne a moins de onze champs";
+inline constexpr std::string_view kReadUnreadableField =
+    "un champ est illisible (guillemet en trop ou caractère de commande)";
+inline constexpr std::string_view kReadExtraFields =
+    "une ligne a plus de onze champs, et ceux en trop sont ignorés";
+
+// What the first save will do with that file, the message's last sentence.
+// `copy` is the full path of the copy, `savedTo` of the file saved instead.
+std::string originalWillBeCopied(std::string_view copy);
+std::string originalCopyAlreadyKept(std::string_view copy);
+std::string originalLeftAlone(std::string_view savedTo);
+
+// The message shown as the settings window opens on a file read only in
+// part: `file` its full path, `reasons` clauses above, `unreadFields` the
+// names (from settingsFieldNames()) of the fields the file did not give,
+// which show their initial values, and `onSave` one of the three sentences
+// above.
+std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
+                                  std::span<const std::string_view> unreadFields,
+                                  std::string_view onSave);
+
 // The reason of a file error in French, for the common cases; other errors
 // keep the system's own text after a French lead.
 std::string fileErrorReason(std::error_code error);

@@ -187,6 +187,12 @@ void SettingsWindow::open() {
     show();
     if (wasShown) raise();
     activateWindow();
+    // Over the window, so that the fields it speaks of are there to check.
+    const std::string notice = session_->takeOpeningMessage();
+    if (notice.empty()) return;
+    showMessageBox(this, toQString(notice));
+    // The fields to check take the keyboard back once the box is closed.
+    activateWindow();
 }
 
 void SettingsWindow::render() {

@@ -35,6 +35,8 @@ public:
 
     // Shows the window with the session's record, reading the file only if
     // the record is not loaded yet; brings it to the front when already shown.
+    // When the file was read only in part, says so in a modal box over the
+    // window, once per load.
     void open();
 
 protected:

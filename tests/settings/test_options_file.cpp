@@ -172,7 +172,8 @@ TEST(OptionsFile, MissingOrUnusableFileGivesInitialValues) {
 }
 
 // Whatever the bytes, reading ends, and what it gives can be saved and reads
-// back the same: nothing read from a damaged file blocks the next save.
+// back the same, and whole: nothing read from a damaged file blocks the next
+// save, and a saved file is never taken for a damaged one.
 TEST(OptionsFile, ArbitraryBytesReadToARecordThatSavesBack) {
     std::mt19937 random(20240416);
     std::uniform_int_distribution<int> length(0, 200);
@@ -188,7 +189,13 @@ TEST(OptionsFile, ArbitraryBytesReadToARecordThatSavesBack) {
         const PractitionerSettings read = readOptionsBytes(bytes);
         const OptionsBytes written = writeOptionsBytes(read);
         ASSERT_TRUE(written.refusal.ok()) << saveFailureMessage(written.refusal);
-        ASSERT_EQ(readOptionsBytes(written.bytes), read);
+        const OptionsRead again = readOptionsReporting(written.bytes);
+        ASSERT_EQ(again.record, read);
+        // What the writer writes reads whole; only text that happens to
+        // be valid UTF-8 ("Ã©" read from a UTF-8 file) still looks like it.
+        OptionsReadReport structural = again.report;
+        structural.faults[static_cast<std::size_t>(OptionsReadReport::Fault::Utf8)] = false;
+        ASSERT_TRUE(structural.complete()) << written.bytes;
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "../file_size_limit.h"
+#endif
 #include "settings/settings_session.h"
 #include "settings_fixture.h"
 
@@ -158,6 +161,172 @@ TEST(SettingsSession, ReadOnlyProgramFolderSavesToTheUserFolder) {
     EXPECT_EQ(readBytes(user / "options.txt"),
               "\"Dr\",\"DUPONT\",\"Jean\",\"\",\"\",\"\",\"\",\"Lyon\",\"\",\"\",\"250\"\r\n");
     EXPECT_EQ(session.current().Nom, "DUPONT");
+}
+
+// A file read only in part: the window is told once, as it opens, and the
+// first save keeps the file as it was before replacing it.
+constexpr std::string_view kBrokenLine = "\"Dr\",\"MARTIN\",\"Jean\"\r\n";
+constexpr std::string_view kSavedFromBroken =
+    "\"Dr\",\"MARTIN\",\"Jean\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n";
+
+class PartlyReadFile : public ::testing::Test {
+protected:
+    PartlyReadFile() { writeBytes(program.options(), kBrokenLine); }
+
+    std::filesystem::path copy() const { return program.path() / "options.txt.orig"; }
+
+    TempFolder program;
+    SettingsSession session{OptionsLocation(program.path(), true, {})};
+};
+
+// Files that lost nothing: no message, and a save as before, with no copy.
+TEST(SettingsSession, CompleteFilesAreSavedWithoutMessageOrCopy) {
+    constexpr std::string_view kEAcute =
+        "\"\",\"H\xE9LOU\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n";
+    for (const std::string_view bytes : {kMartinLine, std::string_view(""), kEAcute}) {
+        TempFolder program;
+        writeBytes(program.options(), bytes);
+        SettingsSession session{OptionsLocation(program.path(), true, {})};
+        session.show();
+        EXPECT_EQ(session.takeOpeningMessage(), "");
+        ASSERT_TRUE(session.Enregistre_Click().ok());
+        EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    }
+    TempFolder empty;
+    SettingsSession session{OptionsLocation(empty.path(), true, {})};
+    session.show();
+    EXPECT_EQ(session.takeOpeningMessage(), "") << "a missing file";
+}
+
+TEST_F(PartlyReadFile, MessageIsGivenOnceAtTheFirstOpening) {
+    session.show();
+    const std::string message = session.takeOpeningMessage();
+    EXPECT_NE(message.find("« " + program.options().string() + " » n'a pu être lu qu'en partie"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("une ligne a moins de onze champs"), std::string::npos) << message;
+    EXPECT_NE(message.find("sera d'abord copié tel quel dans « " + copy().string() + " »"),
+              std::string::npos)
+        << message;
+    session.show();
+    EXPECT_EQ(session.takeOpeningMessage(), "") << "opening again while loaded";
+    EXPECT_EQ(session.reading().faultList(),
+              std::vector<OptionsReadReport::Fault>{OptionsReadReport::Fault::MissingFields});
+}
+
+// The letter reads the record hidden and says nothing; the window opened
+// afterwards on that record still does.
+TEST_F(PartlyReadFile, HiddenLoadKeepsTheMessageForTheWindow) {
+    EXPECT_EQ(session.current().Prenom, "Jean");
+    EXPECT_EQ(session.takeOpeningMessage(), "");
+    session.show();
+    EXPECT_NE(session.takeOpeningMessage(), "");
+    session.Quitte_Click();
+    session.show();
+    EXPECT_NE(session.takeOpeningMessage(), "") << "a new load reads the file again";
+}
+
+TEST_F(PartlyReadFile, FirstSaveKeepsTheOriginalBytesThenReplacesTheFile) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(program.options(),
+                                 perms::owner_read | perms::owner_write | perms::group_read);
+    session.show();
+    const OptionsWriteResult result = session.Enregistre_Click();
+    ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
+    EXPECT_EQ(readBytes(copy()), kBrokenLine);
+#ifndef _WIN32
+    // Private: the group's reading is not passed on.
+    EXPECT_EQ(std::filesystem::status(copy()).permissions(),
+              perms::owner_read | perms::owner_write);
+#endif
+    EXPECT_EQ(readBytes(program.options()), kSavedFromBroken);
+
+    // The saved file is complete: the next opening says nothing, and its
+    // save leaves the copy alone.
+    session.show();
+    EXPECT_EQ(session.takeOpeningMessage(), "");
+    session.setField(SettingsField::Nom, "DUPONT");
+    ASSERT_TRUE(session.Enregistre_Click().ok());
+    EXPECT_EQ(readBytes(copy()), kBrokenLine);
+}
+
+// Another run of the program meets a file broken again: the first copy
+// stays as it is, and the message says so.
+TEST_F(PartlyReadFile, AnEarlierCopyIsNeverOverwritten) {
+    writeBytes(copy(), "la toute première version");
+    SettingsSession secondRun{OptionsLocation(program.path(), true, {})};
+    secondRun.show();
+    const std::string message = secondRun.takeOpeningMessage();
+    EXPECT_NE(
+        message.find("Une copie faite auparavant, « " + copy().string() + " », reste telle quelle"),
+        std::string::npos)
+        << message;
+    ASSERT_TRUE(secondRun.Enregistre_Click().ok());
+    EXPECT_EQ(readBytes(copy()), "la toute première version");
+    EXPECT_EQ(readBytes(program.options()), kSavedFromBroken);
+}
+
+// No copy, no save: the file read in part stays as it was, and the window
+// keeps its edits. A folder planted at the copy's name cannot hold it.
+TEST_F(PartlyReadFile, SaveIsRefusedWhenTheCopyCannotBeMade) {
+    std::filesystem::create_directory(copy());
+    session.show();
+    session.setField(SettingsField::Nom, "DUPONT");
+    const OptionsWriteResult result = session.Enregistre_Click();
+    EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
+    EXPECT_EQ(saveFailureMessage(result),
+              "Impossible de copier le fichier « " + program.options().string() + " » dans « " +
+                  copy().string() +
+                  " » avant de le remplacer : un dossier porte ce nom.\n"
+                  "Les réglages ne sont pas enregistrés ; le fichier précédent est inchangé.");
+    EXPECT_EQ(readBytes(program.options()), kBrokenLine);
+    EXPECT_EQ(session.state(), State::LoadedShown);
+    EXPECT_EQ(session.record().Nom, "DUPONT");
+}
+
+#ifndef _WIN32
+// A disk that fills while the copy is written: the copy is removed and the
+// new file never written.
+TEST_F(PartlyReadFile, SaveIsRefusedWhenTheDiskFillsDuringTheCopy) {
+    // A long address whose closing quote is missing: lost to the reading,
+    // so the new file is short and only the copy is stopped.
+    const std::string big = "\"Dr\",\"MARTIN\",\"" + std::string(50000, 'x') + "\r\n";
+    writeBytes(program.options(), big);
+    session.show();
+    OptionsWriteResult result;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        result = session.Enregistre_Click();
+    }
+    EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
+    EXPECT_NE(saveFailureMessage(result).find("le fichier dépasse la taille permise"),
+              std::string::npos)
+        << saveFailureMessage(result);
+    EXPECT_EQ(readBytes(program.options()), big);
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(session.state(), State::LoadedShown);
+}
+#endif
+
+// A save that goes to the user's folder leaves the program folder's file
+// as it is: no copy is needed, and the message says where the save goes.
+TEST(SettingsSession, PartlyReadFileOfAReadOnlyFolderIsLeftAlone) {
+    TempFolder program;
+    TempFolder home;
+    writeBytes(program.options(), kBrokenLine);
+    const std::filesystem::path user = home.path() / "orvane";
+    SettingsSession session{OptionsLocation(program.path(), false, user)};
+    session.show();
+    const std::string message = session.takeOpeningMessage();
+    EXPECT_NE(message.find("Ce fichier ne sera pas modifié : l'enregistrement se fait dans « " +
+                           (user / "options.txt").string() + " »."),
+              std::string::npos)
+        << message;
+    ASSERT_TRUE(session.Enregistre_Click().ok());
+    EXPECT_EQ(readBytes(program.options()), kBrokenLine);
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(folderEntries(user), std::vector<std::string>{"options.txt"});
 }
 
 }  // namespace

@@ -73,5 +73,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Unencodable{"Latin1Byte", "\xE9t\xE9", "\uFFFD", 0xFFFD}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct Utf8Guess {
+    const char* name;
+    std::string_view bytes;
+    bool utf8;
+};
+
+class MultibyteUtf8 : public ::testing::TestWithParam<Utf8Guess> {};
+
+// Only bytes that are valid UTF-8 throughout, with at least one accent or
+// symbol, count as a UTF-8 file; an ordinary Windows-1252 file never does.
+TEST_P(MultibyteUtf8, TellsUtf8FromWindows1252) {
+    EXPECT_EQ(isMultibyteUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MultibyteUtf8,
+    ::testing::Values(
+        Utf8Guess{"Empty", "", false}, Utf8Guess{"PlainAscii", "\"Dr\",\"MARTIN\",\"250\"", false},
+        Utf8Guess{"Windows1252EAcute", "Gyn\xE9\x63ologue", false},
+        Utf8Guess{"Windows1252AccentsInARow", "\xC9\xC0\xE9\xE8", false},
+        Utf8Guess{"Windows1252HighBytes", "Fran\xE7oise \xE0 l'\xE9tage S\x9Cur \x80", false},
+        Utf8Guess{"Utf8EAcute", "Gyn\xC3\xA9\x63ologue", true},
+        Utf8Guess{"Utf8EuroSign", "25 \xE2\x82\xAC", true},
+        Utf8Guess{"Utf8ByteOrderMark", "\xEF\xBB\xBF\"Dr\"", true},
+        // One Windows-1252 letter among UTF-8 ones: not a UTF-8 file.
+        Utf8Guess{"Utf8ThenWindows1252", "\xC3\xA9t\xE9", false},
+        Utf8Guess{"TruncatedAtTheEnd", "caf\xC3", false}, Utf8Guess{"Overlong", "\xC0\xA9", false},
+        // The rule's one blind spot: Windows-1252 "Ã©" typed on purpose.
+        Utf8Guess{"Windows1252ThatIsUtf8ByChance", "\xC3\xA9", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace orvane::testing

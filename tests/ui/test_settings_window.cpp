@@ -309,6 +309,42 @@ private slots:
         QCOMPARE(fileBytes(), kMartinLine);
     }
 
+    // A file read only in part: one box over the window as it opens, naming
+    // the file, none when the window is brought back; the save keeps the
+    // original's bytes beside it, and the saved file opens without a box.
+    void partlyReadFileIsToldOnceAndKeptBySaving() {
+        const QByteArray broken = "\"Dr\",\"MARTIN\",\"Jean\"\r\n";
+        writeFile(broken);
+        openWindow();
+        expectedBoxes_ = 1;
+        QCOMPARE(guard_->texts().size(), 1);
+        const QString message = guard_->texts().first();
+        QVERIFY2(message.startsWith(QStringLiteral("Le fichier d'options « ") + optionsPath() +
+                                    QStringLiteral(" » n'a pu être lu qu'en partie : une ligne a "
+                                                   "moins de onze champs.")),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral(" sera d'abord copié tel quel dans « ") +
+                                  optionsPath() + QStringLiteral(".orig ».")),
+                 qPrintable(message));
+        QCOMPARE(guard_->titles().first(), QStringLiteral("Orvane"));
+        QCOMPARE(text("Text2"), QStringLiteral("Jean"));
+        QCOMPARE(text("TxtRisqueLim"), QStringLiteral("200"));
+
+        openWindow();
+        QCOMPARE(guard_->texts().size(), 1);
+
+        click("Enregistre");
+        expectUnloaded();
+        QFile copy(optionsPath() + QStringLiteral(".orig"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), broken);
+        QCOMPARE(fileBytes(),
+                 QByteArray(
+                     "\"Dr\",\"MARTIN\",\"Jean\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n"));
+        openWindow();
+        QCOMPARE(guard_->texts().size(), 1);
+    }
+
     // Root ignores folder permissions, so the failure is a folder that has
     // gone: the message names the file and the reason, the edits stay.
     void writeFailureKeepsTheWindowAndItsEdits() {

@@ -1,0 +1,81 @@
+#include "settings/options_read_report.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "files/utf8_path.h"
+#include "texts/settings_texts.h"
+
+namespace orvane {
+
+namespace {
+
+using Fault = OptionsReadReport::Fault;
+
+std::string_view reasonOf(Fault fault) {
+    switch (fault) {
+        case Fault::UnclosedQuote:
+            return texts::kReadUnclosedQuote;
+        case Fault::Utf8:
+            return texts::kReadUtf8;
+        case Fault::MissingFields:
+            return texts::kReadMissingFields;
+        case Fault::UnreadableField:
+            return texts::kReadUnreadableField;
+        case Fault::ExtraFields:
+            return texts::kReadExtraFields;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool OptionsReadReport::complete() const { return std::ranges::none_of(faults, std::identity{}); }
+
+std::vector<OptionsReadReport::Fault> OptionsReadReport::faultList() const {
+    std::vector<Fault> list;
+    for (int i = 0; i < kFaultCount; ++i) {
+        if (faults[static_cast<std::size_t>(i)]) list.push_back(Fault(i));
+    }
+    return list;
+}
+
+std::vector<SettingsField> OptionsReadReport::unreadFields() const {
+    std::vector<SettingsField> unread;
+    for (int i = 0; i < kSettingsFieldCount; ++i) {
+        if (!fromFile[static_cast<std::size_t>(i)]) unread.push_back(SettingsField(i));
+    }
+    return unread;
+}
+
+std::filesystem::path originalCopyName(const std::filesystem::path& file) {
+    std::filesystem::path copy = file;
+    copy += ".orig";
+    return copy;
+}
+
+std::string partialReadingMessage(const OptionsReadReport& report,
+                                  const std::filesystem::path& file, OriginalOnSave onSave,
+                                  const std::filesystem::path& savedTo) {
+    std::vector<std::string_view> reasons;
+    for (const Fault fault : report.faultList()) reasons.push_back(reasonOf(fault));
+    std::vector<std::string_view> unread;
+    for (const SettingsField which : report.unreadFields()) {
+        unread.push_back(texts::settingsFieldNames()[static_cast<std::size_t>(which)]);
+    }
+    std::string sentence;
+    switch (onSave) {
+        case OriginalOnSave::CopiedFirst:
+            sentence = texts::originalWillBeCopied(utf8FromPath(originalCopyName(file)));
+            break;
+        case OriginalOnSave::EarlierCopyKept:
+            sentence = texts::originalCopyAlreadyKept(utf8FromPath(originalCopyName(file)));
+            break;
+        case OriginalOnSave::LeftAlone:
+            sentence = texts::originalLeftAlone(utf8FromPath(savedTo));
+            break;
+    }
+    return texts::partialReadingMessage(utf8FromPath(file), reasons, unread, sentence);
+}
+
+}  // namespace orvane
