@@ -80,7 +80,7 @@ void CaseComputer::computeRow(std::size_t lineNumber, std::string& out) {
     messages_.clear();
     // The window as it opens, for every case.
     form_.reload();
-    computeCase(form_, input_);
+    computeCase(form_, input_, messages_);
     appendOutputRow(out, lineNumber, form_, messages_.messages());
 }
 

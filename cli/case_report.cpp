@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/serum_figure.h"
 #include "texts/accessible_texts.h"
 #include "texts/captions.h"
 #include "texts/command_line_texts.h"
@@ -126,7 +127,11 @@ private:
 
     void serumBlock() {
         startBlock(caption(C::SerumBlock));
-        addInput(caption(C::GivenSerumRisk), TextBoxId::TxtRiskSero, texts::kRiskPrefix);
+        // "1/250" typed is shown once as 1/250, not as 1/1/250.
+        const std::string_view serum = serumFigure(form_.text(TextBoxId::TxtRiskSero));
+        if (!serum.empty())
+            addRow(caption(C::GivenSerumRisk),
+                   std::string(texts::kRiskPrefix) + std::string(serum));
         addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::LblRiskSero);
         addResult(FrameId::SerumRiskAtTerm, LabelId::LblRiskSeroT);
     }

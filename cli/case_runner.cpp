@@ -10,7 +10,7 @@ std::string typedNumber(std::string_view text, char decimalSeparator) {
     return typed;
 }
 
-void computeCase(CalculatorForm& form, const CaseInput& input) {
+void computeCase(CalculatorForm& form, const CaseInput& input, MessageSink& messages) {
     const char separator = form.locale().decimalSeparator;
     // Most numbers have no full stop to turn into the separator: they go in as they are.
     const auto typeNumber = [&form, separator](TextBoxId box, std::string_view text) {
@@ -30,6 +30,7 @@ void computeCase(CalculatorForm& form, const CaseInput& input) {
     typeNumber(TextBoxId::TxtNC, input.nt);
     typeNumber(TextBoxId::TxtRiskSero, input.serum);
     form.CmdCalcule_Click();
+    if (form.serumUnreadable()) messages.showMessage(Message::MSG_SERO_ILLISIBLE);
     for (const int position : input.markers) form.checkMarker(position, true);
 }
 

@@ -37,7 +37,7 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
     MessageLog messages;
     const Date today = environment.today;
     CalculatorForm form(Locale::french(), messages, [today] { return today; });
-    computeCase(form, command.input);
+    computeCase(form, command.input, messages);
     for (const Message message : messages.messages()) {
         err << messageText(message) << '\n';
     }

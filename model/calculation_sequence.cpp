@@ -64,6 +64,10 @@ const double* CalculatorForm::serumInput() const {
     return s;
 }
 
+bool CalculatorForm::serumUnreadable() const {
+    return !text(TextBoxId::TxtRiskSero).empty() && !serumInput();
+}
+
 void CalculatorForm::CmdCalcule_Click() {
     if (ageGuard()) {
         ageRisk();

@@ -9,6 +9,7 @@
 #include "model/formulas.h"
 #include "model/input_limits.h"
 #include "model/numbers.h"
+#include "model/serum_figure.h"
 #include "texts/captions.h"
 
 namespace orvane {
@@ -116,13 +117,18 @@ void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
     onTextChanged(box);
 }
 
+std::string_view CalculatorForm::boxFigure(TextBoxId box) const {
+    // The serum box takes the laboratory's "1/250" as well as its N.
+    return box == TextBoxId::TxtRiskSero ? serumFigure(text(box)) : std::string_view(text(box));
+}
+
 void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
-    field.assignText(text(box), locale_, boxNumber(box));
+    field.assignText(boxFigure(box), locale_, boxNumber(box));
 }
 
 void CalculatorForm::readBox(TextBoxId box) const {
     BoxReading& reading = boxReadings_[index(box)];
-    reading.number = LocaleNumber(text(box), locale_);
+    reading.number = LocaleNumber(boxFigure(box), locale_);
     reading.read = true;
 }
 

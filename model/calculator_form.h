@@ -114,6 +114,10 @@ public:
     // Whether a date box holds text that is not a date, so that the age
     // cannot follow it; an empty box is not yet typed, not wrong.
     bool dateUnreadable(TextBoxId box) const;
+    // Whether the serum box holds text that gives no serum risk: not a
+    // number, or none in range. The window leaves such a risk out without a
+    // word; the command line, which no one watches as it computes, says so.
+    bool serumUnreadable() const;
     // The gestational age a frame's caption "Risque à <age> SA" names ("12,2"
     // for Frame12 and Frame8): the age the frame's risk was computed at,
     // which the current AgeGesta need not be once a later run was stopped
@@ -170,9 +174,12 @@ private:
         if (!reading.read) readBox(box);
         return reading.number ? &*reading.number : nullptr;
     }
-    // Reads a box's text and keeps the reading.
+    // Reads a box's figure and keeps the reading.
     void readBox(TextBoxId box) const;
-    // Stores a box's text in a field of the case, with its reading.
+    // The part of a box's text that is its number: the whole text, but for
+    // the serum box, where "1/250" is the laboratory's way of writing 250.
+    std::string_view boxFigure(TextBoxId box) const;
+    // Stores a box's figure in a field of the case, with its reading.
     void storeBoxText(CaseValue& field, TextBoxId box);
     // Today's date as EFFACE writes it, formatted once per day.
     const std::string& todayText();

@@ -24,9 +24,16 @@ std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Loca
     return gestationalAgeFromLcc(lccText, LocaleNumber(lccText, locale));
 }
 
+double datedMillimetres(std::string_view lccText, double lcc) {
+    // The text is a number, so a letter in it can only open an exponent:
+    // "6,0E+01" is the 60 mm the median reads, not the 6 before the comma.
+    if (lccText.find_first_of("eE") != std::string_view::npos) return std::trunc(lcc);
+    return LeadingNumber(lccText);
+}
+
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, std::optional<double> lcc) {
     if (!lcc || !(*lcc < limits::kLccUpperExclusive) || *lcc < 0) return std::nullopt;
-    const std::optional<int> days = datingDays(LeadingNumber(lccText));
+    const std::optional<int> days = datingDays(datedMillimetres(lccText, *lcc));
     if (!days) return std::nullopt;
     return gestationalAge(*days);
 }

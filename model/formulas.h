@@ -58,13 +58,19 @@ inline constexpr int kMostDatingDays = 32767;
 double gestationalAge(int days);
 
 // Gestational age from the LCC text as typed, when the text is a number
-// below 86. The dating then reads only the leading number with "." as its
-// decimal mark, so "45,5" is dated from 45 (the NT median uses 45.5) and
-// "500,0E-1", which is 50, is dated from 500: 29,1 weeks. A negative LCC is
-// no length and gives nothing, like 86 or more; "-0" reads as 0.
+// below 86. The dating counts whole millimetres: "45,5" is dated from 45
+// (the NT median uses 45.5), "79,9" from 79. A text with an exponent is
+// dated from the whole millimetres of the same number the median reads, so
+// that every step uses one length: "6,0E+01", as a spreadsheet writes 60,
+// is dated from 60 and "500,0E-1" from 50. A negative LCC is no length and
+// gives nothing, like 86 or more; "-0" reads as 0.
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Locale& locale);
 // The same, the text's LocaleNumber reading `lcc` being known already.
 std::optional<double> gestationalAgeFromLcc(std::string_view lccText, std::optional<double> lcc);
+// The millimetres a numeric LCC text is dated from: its leading number (the
+// digits before the decimal comma), as the dating has always read it; for a
+// text with an exponent, the whole part of its value `lcc`.
+double datedMillimetres(std::string_view lccText, double lcc);
 
 // Maternal age at the exam: difference of the calendar years, month and
 // day ignored (born 31/12/1970, examined 01/01/2007: 37).

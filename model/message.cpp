@@ -14,6 +14,8 @@ std::string_view messageText(Message message) {
             return texts::kMessageNuchalMissing;
         case Message::MSG_LCC_HORS_LIMITES:
             return texts::kMessageLccOutOfLimits;
+        case Message::MSG_SERO_ILLISIBLE:
+            return texts::kMessageSerumUnreadable;
     }
     return {};
 }
@@ -28,6 +30,8 @@ std::string_view messageName(Message message) {
             return "MSG_CN_ABSENTE";
         case Message::MSG_LCC_HORS_LIMITES:
             return "MSG_LCC_HORS_LIMITES";
+        case Message::MSG_SERO_ILLISIBLE:
+            return "MSG_SERO_ILLISIBLE";
     }
     return {};
 }

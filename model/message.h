@@ -11,8 +11,11 @@ enum class Message {
     MSG_AGE_MAX,
     MSG_CN_ABSENTE,
     MSG_LCC_HORS_LIMITES,
+    // Only orvane-calc says this one: the window leaves an unreadable serum
+    // risk out without a word, and a file of cases must not lose one unseen.
+    MSG_SERO_ILLISIBLE,  // the last
 };
-inline constexpr int kMessageCount = static_cast<int>(Message::MSG_LCC_HORS_LIMITES) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Message::MSG_SERO_ILLISIBLE) + 1;
 
 // The full French text shown to the practitioner.
 std::string_view messageText(Message message);

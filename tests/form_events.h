@@ -26,12 +26,13 @@ public:
 };
 
 // Texts that reach the model's edges quickly.
-inline constexpr std::array<const char*, 30> kEdgeTexts{
+inline constexpr std::array<const char*, 32> kEdgeTexts{
     "",           "38",       "60",   "1,5",        "250",        "13/12/2026",
     "01/01/1985", "-1",       "-0",   "0",          "1e308",      "-1e308",
     "1e-400",     "1,5e308",  "45",   "84",         "29/02/2024", "99999999999999999999",
     "0,0000001",  "1E+15",    "12,5", "+",          "3,",         "1000000000000",
-    "500,0E-1",   "100,0E-1", "50",   "12/05/2008", "01/03/2001", "86"};
+    "500,0E-1",   "100,0E-1", "50",   "12/05/2008", "01/03/2001", "86",
+    "1/250",      "6,0E+01"};
 
 // Blanks, a sign, leading zeros, a run of digits (short or very long), a
 // decimal comma or point, more digits, an exponent in either case with its

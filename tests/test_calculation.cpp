@@ -120,27 +120,29 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{
             "NcBeyondAnyMeasurement", "38", "60", "1e6", {Message::MSG_CN_ABSENTE}, true, false},
         GuardCase{"NcHugeLccOut", "38", "90", "1e6", {Message::MSG_LCC_HORS_LIMITES}, true, false},
-        // 45, but dated from 4500000000: no gestational age to compute with.
-        GuardCase{"LccInRangeButUndatable",
-                  "38",
-                  "4500000000,0E-8",
-                  "1,5",
-                  {Message::MSG_LCC_HORS_LIMITES},
-                  true,
-                  false}),
+        // 45 written with an exponent is 45 for the dating too.
+        GuardCase{"LccWithAnExponent", "38", "4500000000,0E-8", "1,5", {}, true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// 500,0E-1 is 50 mm, below the limit, but dated from its leading number 500:
-// every risk is computed, at 29,1 weeks.
-TEST_F(FormTest, LccDatedFromItsLeadingNumberGivesEveryRisk) {
-    calculate("35", "500,0E-1", "4,8", "");
+// A length written with an exponent, as a spreadsheet writes 60, is dated
+// from the same length the median reads: every step uses one length.
+TEST_F(FormTest, LccWithAnExponentIsOneLengthForEveryStep) {
+    calculate("38", "6,0E+01", "1,5", "");
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(caption(L::LblAgeGesta), "29,1 S.A.");
-    EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 29,1 SA");
+    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
+    EXPECT_EQ(caption(L::LblAge), "1/117");
+    EXPECT_EQ(caption(L::LblMultMed), "0,961");
+    EXPECT_EQ(caption(L::LblRCN), "1/580");
+    EXPECT_EQ(caption(L::LblRCNT), "1/818");
+
+    calculate("35", "500,0E-1", "4,8", "");  // 50 mm
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(caption(L::LblAgeGesta), "11,4 S.A.");
+    EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 11,4 SA");
     EXPECT_EQ(caption(L::LblAgeT), "1/347");
-    EXPECT_EQ(caption(L::LblAge), "1/326");
+    EXPECT_EQ(caption(L::LblAge), "1/238");
     EXPECT_EQ(caption(L::LblMedCn), "1,3 mm");
-    EXPECT_EQ(caption(L::LblRisqRelatif), "1,065");
+    EXPECT_EQ(caption(L::LblRisqRelatif), "1,462");
     EXPECT_EQ(caption(L::LblRCNT), "1/2");
     EXPECT_EQ(caption(L::LblRCN), "1/2");
 }
@@ -195,7 +197,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SerumCase{"0", true, "", "", false}, SerumCase{"0", false, "", "", false},
                       SerumCase{"-5", false, "", "", false}, SerumCase{"0,5", false, "", "", false},
                       SerumCase{"1e300", false, "", "", false},
-                      SerumCase{"1", true, "1/1", "1/1", true}));
+                      SerumCase{"1", true, "1/1", "1/1", true},
+                      // the laboratory's own way of writing it
+                      SerumCase{"1/250", false, "1/318", "1/250", false},
+                      SerumCase{" 1 / 199,5 ", false, "1/253", "1/200", true},
+                      SerumCase{"1/250", true, "1/172", "1/135", true},
+                      SerumCase{"1/1/250", false, "", "", false},
+                      SerumCase{"1/", false, "", "", false}, SerumCase{"1/0", false, "", "", false},
+                      SerumCase{"11/250", false, "", "", false}));
+
+TEST_F(FormTest, SerumWrittenOneInNIsIntegratedAndStoredAsItsN) {
+    calculate("38", "60", "1,5", "1/250");
+    EXPECT_EQ(caption(L::LblRiskInt), "1/1239");
+    EXPECT_EQ(caption(L::LblRiskIntT), "1/1573");
+    EXPECT_EQ(form.riskCase().RiskSero.text(), "250");
+    EXPECT_FALSE(form.serumUnreadable());
+    type(TextBoxId::TxtRiskSero, "1:250");
+    EXPECT_TRUE(form.serumUnreadable());
+    type(TextBoxId::TxtRiskSero, "");
+    EXPECT_FALSE(form.serumUnreadable());  // nothing typed is nothing to read
+}
 
 // Two values can share a caption: the second calculation leaves "1/200" as
 // it was, yet the colour must follow the value it now stands for.

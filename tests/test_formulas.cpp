@@ -23,7 +23,7 @@ class DatingTest : public ::testing::TestWithParam<DatingCase> {};
 
 TEST_P(DatingTest, DatesTheLccInWeeksAndDays) {
     const auto& [lcc, days, shown] = GetParam();
-    EXPECT_EQ(datingDays(LeadingNumber(lcc)), days);
+    EXPECT_EQ(datingDays(datedMillimetres(lcc, LocaleNumber(lcc, kFrench).value())), days);
     const auto age = gestationalAgeFromLcc(lcc, kFrench);
     ASSERT_TRUE(age.has_value());
     EXPECT_EQ(NumberText(*age, kFrench), shown);
@@ -36,13 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DatingCase{"65", 89, "12,5"}, DatingCase{"70", 91, "13"},
                       DatingCase{"75", 93, "13,2"}, DatingCase{"80", 96, "13,5"},
                       DatingCase{"84", 98, "14"}, DatingCase{"85", 98, "14"},
-                      // dated from the leading number only: 45,9 as 45
-                      DatingCase{"45,9", 78, "11,1"}, DatingCase{"0", 24, "3,3"},
-                      // a value below 86 whose leading number is not: 50 dated from 500
-                      DatingCase{"500,0E-1", 204, "29,1"}, DatingCase{"100,0E-1", 104, "14,6"},
-                      DatingCase{"0,5E2", 24, "3,3"}, DatingCase{"-0", 24, "3,3"},
-                      // the most days the dating counts, 32767, is reached near 16.5 million
-                      DatingCase{"16500000,0E-6", 32731, "4675,6"}));
+                      // dated from whole millimetres: 45,9 as 45, 79,9 as 79
+                      DatingCase{"45,9", 78, "11,1"}, DatingCase{"79,9", 95, "13,4"},
+                      DatingCase{"0", 24, "3,3"}, DatingCase{"-0", 24, "3,3"},
+                      // with an exponent, from the whole millimetres of the value
+                      // itself, never from the digits before the comma
+                      DatingCase{"6,0E+01", 86, "12,2"}, DatingCase{"500,0E-1", 81, "11,4"},
+                      DatingCase{"100,0E-1", 49, "7"}, DatingCase{"0,5E2", 81, "11,4"},
+                      DatingCase{"16500000,0E-6", 56, "8"}, DatingCase{"6E1", 86, "12,2"}));
 
 // The window keeps the dating's age as the text it shows and takes that
 // text's reading to be the age itself: every age the dating can give must
@@ -61,10 +62,8 @@ TEST(Dating, EveryAgeReadsBackFromItsText) {
 }
 
 TEST(Dating, RefusesWhatHasNoDating) {
-    // The last two are below 86 but dated from a leading number whose days
-    // no longer fit the dating's count.
-    for (const char* lcc :
-         {"86", "90", "", "abc", "-1", "-0,5", "60.5", "16600000,0E-6", "4500000000,0E-8"}) {
+    // "60.5" is no number under French settings; 8,6E1 is 86.
+    for (const char* lcc : {"86", "90", "", "abc", "-1", "-0,5", "60.5", "8,6E1", "-6,0E+01"}) {
         EXPECT_FALSE(gestationalAgeFromLcc(lcc, kFrench).has_value()) << lcc;
     }
 }

@@ -32,7 +32,7 @@ inline constexpr std::string_view kAgeHelp =
 inline constexpr std::string_view kHistoryHelp = "antécédent de grossesse avec trisomie 21";
 inline constexpr std::string_view kLccHelp = "longueur cranio-caudale (LCC), en mm";
 inline constexpr std::string_view kNuchalHelp = "clarté nucale, en mm";
-inline constexpr std::string_view kSerumHelp = "risque sérologique 1/N donné par le laboratoire";
+inline constexpr std::string_view kSerumHelp = "risque sérologique 1/N du laboratoire (N ou 1/N)";
 inline constexpr std::string_view kMarkersHelp = "signe échographique coché (répétable), P parmi :";
 extern const std::string_view kUsageMiddle;
 extern const std::string_view kUsageColumns;

@@ -17,5 +17,9 @@ inline constexpr std::string_view kMessageLccOutOfLimits =
     "ses collaborateurs. Pour le calcul du risque lié à la clarté nucale et celui "
     "du risque intégré, ce formulaire ne fonctionnera donc que pour des LCC "
     "embryonnaires comprises entre 45 mm et 84 mm.";
+// Said by the command line only, when the serum risk given is no risk 1/N.
+inline constexpr std::string_view kMessageSerumUnreadable =
+    "Le risque sérologique donné n'est pas un risque 1/N (un nombre N d'au moins 1) : le risque "
+    "sérologique et le risque intégré ne sont pas calculés.";
 
 }  // namespace orvane::texts

@@ -51,8 +51,8 @@ TEST(CsvFile, AcceptanceRowsGiveTheWindowsCaptions) {
                         "1/1573;1/1239;Coefficient de risque = 1,5;1/1049;\n"}));
 }
 
-// Rows that once stopped the whole file: an LCC below 86 dated from a
-// leading number far above it, one that cannot be dated at all, negative ages.
+// Rows that once stopped the whole file: lengths written with an exponent,
+// which the dating once read from the digits before the comma, negative ages.
 TEST(CsvFile, EveryRowCompletesWhateverItsNumbers) {
     const CliRun run = runCsv(
         "naissance;examen;age;atcd;lcc;cn;serum;signes\n"
@@ -65,10 +65,24 @@ TEST(CsvFile, EveryRowCompletesWhateverItsNumbers) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
         run.out,
-        expected({"2;1/347;1/326;29,1 S.A.;1,3 mm;3,557;1,065;11209,75;1/2;1/2;;;;;;1/2;\n",
-                  "3;1/347;;;;;;;;;;;;;;1/347;MSG_LCC_HORS_LIMITES\n",
+        expected({"2;1/347;1/238;11,4 S.A.;1,3 mm;3,557;1,462;11209,75;1/2;1/2;;;;;;1/2;\n",
+                  "3;1/347;1/235;11,1 S.A.;1,2 mm;3,864;1,48;39082,543;1/2;1/2;;;;;;1/2;\n",
                   "4;;;12,2 S.A.;;;;;;;;;;;;;MSG_AGE_ABSENT\n", "5;;;;;;;;;;;;;;;;MSG_AGE_ABSENT\n",
-                  "6" + std::string(kAcceptanceRow.substr(1))}));
+                  std::string("6").append(kAcceptanceRow.substr(1))}));
+}
+
+// The serum risk as the laboratory writes it, and one that is no risk: the
+// row says so in its messages column rather than lose it unseen.
+TEST(CsvFile, SerumRiskOneInNAndUnreadable) {
+    const CliRun run = runCsv(
+        "age;lcc;cn;serum;examen\n"
+        "38;60;1,5;1/250;13/12/2026\n"
+        "38;;;1:250;13/12/2026\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string acceptance(kAcceptanceRow);
+    EXPECT_EQ(run.out,
+              expected({acceptance, "3;1/165;;;;;;;;;;;;;;1/165;MSG_SERO_ILLISIBLE\n"}));
 }
 
 TEST(CsvFile, ColumnsInAnyOrderAnyCaseWithBlanks) {

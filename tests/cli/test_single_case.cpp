@@ -182,6 +182,24 @@ TEST(SingleCase, DecimalPointIsTypedAsAComma) {
     EXPECT_EQ(rowsTitled(point.out, "Clarté Nucale"), (std::vector<std::string>{"1,5"}));
 }
 
+// The laboratory writes « 1/250 »: so typed, it is the serum risk 1/250,
+// shown once as such. A serum risk that is still no number is said.
+TEST(SingleCase, SerumRiskWrittenOneInN) {
+    const CliRun oneIn = runCli({"--age", "38", "--lcc", "60", "--cn", "1,5", "--serum", "1/250",
+                                 "--examen", "13/12/2026"});
+    const CliRun plain = runCli(kAcceptance);
+    EXPECT_EQ(oneIn.err, "");
+    EXPECT_EQ(oneIn.out, plain.out);
+    EXPECT_EQ(rowsTitled(oneIn.out, "Risque sérologique donné"),
+              (std::vector<std::string>{"1/250"}));
+
+    const CliRun unread = runCli({"--age", "38", "--lcc", "60", "--cn", "1,5", "--serum", "1:250",
+                                  "--examen", "13/12/2026"});
+    EXPECT_EQ(unread.status, 0);
+    EXPECT_EQ(unread.err, std::string(messageText(Message::MSG_SERO_ILLISIBLE)) + "\n");
+    EXPECT_TRUE(rowsTitled(unread.out, "Risque à 15 - 18 SA").empty());
+}
+
 // The window may show results that a later input outdated, and must then
 // calculate again before it prints. orvane-calc is not concerned: it types
 // every input of the case before it clicks « Calcule », and the markers it
@@ -202,7 +220,7 @@ TEST(SingleCase, TheLetterIsNeverComposedFromOutdatedResults) {
     CalculatorForm form(Locale::french(), messages, [] {
         return Date{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
     });
-    computeCase(form, input);
+    computeCase(form, input, messages);
     EXPECT_FALSE(form.resultsOutdated());
     EXPECT_EQ(form.label(LabelId::LblAgeT).caption, "1/106");
     EXPECT_EQ(form.label(LabelId::LblRCN).caption, "1/372");
