@@ -176,11 +176,11 @@ std::string readFailed(std::string_view source) {
 }
 
 std::string missingHeader(std::string_view source) {
-    return std::string(source) + " : fichier vide, il faut au moins la ligne d'en-tête";
+    return shown(source) + " : fichier vide, il faut au moins la ligne d'en-tête";
 }
 
 std::string lineTooLong(std::string_view source, std::size_t line, std::size_t maxBytes) {
-    return std::string(source) + ", ligne " + std::to_string(line) + " : ligne de plus de " +
+    return shown(source) + ", ligne " + std::to_string(line) + " : ligne de plus de " +
            std::to_string(maxBytes / (1024 * 1024)) + " Mo, trop longue pour une ligne de cas";
 }
 
@@ -188,10 +188,12 @@ std::string writeFailed() { return "impossible d'écrire les résultats"; }
 
 std::string cellLocation(std::string_view source, std::size_t line, std::size_t column,
                          std::string_view name) {
-    std::string text(source);
+    // The file's name and the column's, both read from outside, are shown
+    // as every outside text is, so that neither can steer the terminal.
+    std::string text = shown(source);
     text.append(", ligne ").append(std::to_string(line));
     text.append(", colonne ").append(std::to_string(column));
-    if (!name.empty()) text.append(" (").append(name).append(")");
+    if (!name.empty()) text.append(" (").append(shown(name)).append(")");
     text.append(" : ");
     return text;
 }

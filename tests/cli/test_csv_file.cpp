@@ -81,8 +81,7 @@ TEST(CsvFile, SerumRiskOneInNAndUnreadable) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::string acceptance(kAcceptanceRow);
-    EXPECT_EQ(run.out,
-              expected({acceptance, "3;1/165;;;;;;;;;;;;;;1/165;MSG_SERO_ILLISIBLE\n"}));
+    EXPECT_EQ(run.out, expected({acceptance, "3;1/165;;;;;;;;;;;;;;1/165;MSG_SERO_ILLISIBLE\n"}));
 }
 
 TEST(CsvFile, ColumnsInAnyOrderAnyCaseWithBlanks) {
@@ -308,6 +307,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "ligne 2, colonne 1 (signes) : « <U+001B>[2J<U+202E>2<U+0007><U+0085>2 » "
                     "n'est pas une liste de positions",
                     0},
+        // A header in UTF-16 holds NULs, which once ended the message there,
+        // and bytes that are not UTF-8; an escape sequence in a column's name
+        // once reached the terminal raw in the location. Each is shown as a code.
+        BadFileCase{"Utf16HeaderIsShownWhole",
+                    std::string_view("\xff\xfe"
+                                     "a\0g\0e\0\n",
+                                     9),
+                    "ligne 1, colonne 1 (<0xFF><0xFE>a<U+0000>g<U+0000>e<U+0000>) : colonne "
+                    "inconnue « <0xFF><0xFE>a<U+0000>g<U+0000>e<U+0000> »",
+                    0},
+        BadFileCase{"ControlsInAColumnNameAreShownAsCodes", "age;\x1b[2Jx\n",
+                    "ligne 1, colonne 2 (<U+001B>[2Jx) : colonne inconnue « <U+001B>[2Jx »", 0},
         BadFileCase{"UnclosedQuote", "age;lcc\n\"38;60\n",
                     "ligne 2, colonne 1 : guillemet ouvrant sans guillemet fermant", 0},
         BadFileCase{"EmptyFile", "", "entrée standard : fichier vide", 0},
