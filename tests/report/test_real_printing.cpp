@@ -116,7 +116,7 @@ class RealPrintingTest : public QObject {
     Q_OBJECT
 
 private:
-    QString queueA4_, queueLetter_, queueRejecting_, queueStopped_, output_;
+    QString queueA4_, queueLetter_, queueRejecting_, queueStopped_, instanceA4_, output_;
     QTemporaryDir folder_;
     IgnoredMessages messages_;
 
@@ -247,6 +247,7 @@ private slots:
         queueLetter_ = environment("ORVANE_PRINT_QUEUE_LETTER");
         queueRejecting_ = environment("ORVANE_PRINT_QUEUE_REJECTING");
         queueStopped_ = environment("ORVANE_PRINT_QUEUE_STOPPED");
+        instanceA4_ = environment("ORVANE_PRINT_INSTANCE_A4");
         output_ = environment("ORVANE_PRINT_OUTPUT");
         if (queueA4_.isEmpty()) QSKIP("no print service: scripts/test-printing runs these tests");
         QVERIFY(folder_.isValid());
@@ -274,6 +275,12 @@ private slots:
         QTest::newRow("A4 from the window") << queueA4_ << 595.0 << 842.0 << true << expectedA4_;
         QTest::newRow("Letter from the window")
             << queueLetter_ << 612.0 << 792.0 << true << expectedLetter_;
+        // An instance of the Letter queue, named queue/instance as lp -d
+        // takes it, prints on its queue with its own options: on A4.
+        QTest::newRow("A4 instance from orvane-calc")
+            << instanceA4_ << 595.0 << 842.0 << false << expectedA4_;
+        QTest::newRow("A4 instance from the window")
+            << instanceA4_ << 595.0 << 842.0 << true << expectedA4_;
     }
 
     // The letter comes out on the queue's own paper, margins kept.
@@ -294,7 +301,7 @@ private slots:
             QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
         }
-        const QString pdf = waitForPage(queue, before);
+        const QString pdf = waitForPage(queue.section('/', 0, 0), before);
         QVERIFY2(!pdf.isEmpty(), "no page came out");
         checkPage(pdf, width, height, expected);
     }
@@ -302,14 +309,21 @@ private slots:
     void refusals_data() {
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("listed");  // offered by the printer dialog
         QTest::newRow("rejecting")
             << queueRejecting_
-            << "l'imprimante « " + queueRejecting_ + " » refuse les documents (Plus de papier)";
+            << "l'imprimante « " + queueRejecting_ + " » refuse les documents (Plus de papier)"
+            << true;
         QTest::newRow("stopped") << queueStopped_
                                  << "l'imprimante « " + queueStopped_ +
-                                        " » est arrêtée (Bourrage papier)";
+                                        " » est arrêtée (Bourrage papier)"
+                                 << true;
         QTest::newRow("missing") << "orvane-absente"
-                                 << QString("l'imprimante « orvane-absente » n'existe pas");
+                                 << QString("l'imprimante « orvane-absente » n'existe pas")
+                                 << false;
+        QTest::newRow("missing instance")
+            << queueA4_ + "/absente"
+            << "l'imprimante « " + queueA4_ + "/absente » n'existe pas" << false;
     }
 
     // A queue that will not print gets nothing and the practitioner is told
@@ -317,13 +331,14 @@ private slots:
     void refusals() {
         QFETCH(QString, queue);
         QFETCH(QString, reason);
+        QFETCH(bool, listed);
         const QStringList before = printedFiles();
 
         const CliRun run = runCalc(caseArguments() << "--imprimante" << queue);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "orvane-calc : lettre non imprimée : " + reason + "\n");
 
-        if (queue != QLatin1String("orvane-absente")) {  // the dialog lists only real queues
+        if (listed) {
             DialogScript script;
             script.queue = queue;
             CalculatorForm form(Locale::french(), messages_, testToday);
