@@ -32,14 +32,15 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 // The application object for the time of one letter, when the process has
-// none. A PDF needs fonts, never a display: a display that is set but
-// unreachable would abort the program, so the offscreen platform is chosen
-// unless the user named one.
+// none. A PDF and a print job need fonts, never a screen: on the user's own
+// platform (QT_QPA_PLATFORM=xcb or wayland, the desktop's choice) with no
+// display reachable, Qt would abort the program. So this application alone
+// runs on the offscreen platform, named on its command line, which Qt
+// prefers to the environment; the environment itself is left as it was.
 class QtSession {
 public:
     QtSession() {
         if (QCoreApplication::instance() != nullptr) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         previousHandler_ = qInstallMessageHandler(quietQtMessages);
         application_.emplace(argc_, argv_);
     }
@@ -52,9 +53,11 @@ public:
     QtSession& operator=(const QtSession&) = delete;
 
 private:
-    int argc_ = 1;
     char name_[12] = "orvane-calc";
-    char* argv_[2] = {name_, nullptr};
+    char platformOption_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    int argc_ = 3;
+    char* argv_[4] = {name_, platformOption_, platform_, nullptr};
     QtMessageHandler previousHandler_ = nullptr;
     std::optional<QGuiApplication> application_;
 };

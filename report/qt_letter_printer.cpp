@@ -14,6 +14,8 @@
 #include "files/replace_file.h"
 #include "report/line_breaks.h"
 #include "report/line_wrap.h"
+#include "report/print_job.h"
+#include "report/printer_job_options.h"
 #include "report/printer_queue.h"
 #include "texts/captions.h"
 
@@ -141,53 +143,64 @@ SendResult QtLetterPrinter::EndDocument() {
     return result;
 }
 
+// The page goes to the print service by libcups rather than through Qt's
+// print engine, which hands it over without asking whether the service took
+// it: a connection cut or held at that moment passed for a printed letter.
 SendResult QtLetterPrinter::endOnPrinter() {
-    const auto refused = [this] {
-        return SendResult{SendFailure{
-            SendFailure::Kind::PrinterRefused, printer_.printerName().toStdString(), {}, {}}};
+    const std::string queue = printer_.printerName().toStdString();
+    const auto refused = [&queue] {
+        return SendResult{SendFailure{SendFailure::Kind::PrinterRefused, queue, {}, {}}};
     };
+    if (queue.empty()) return refused();  // no printer at all
     // The print service would take a refused or stopped queue's job without
     // a word and never print it: ask the queue first.
-    if (!printer_.printerName().isEmpty()) {
-        if (std::optional<SendFailure> refusal = queueRefusal(printer_.printerName().toStdString()))
-            return SendResult{std::move(*refusal)};
-    }
-    QPainter painter;
-    if (!painter.begin(&printer_)) return refused();
-    paintPage(painter, printer_, printer_.pageLayout(), printer_.resolution());
-    if (!painter.end() || printer_.printerState() == QPrinter::Error) return refused();
-    return {};
+    QueueState state = printerQueueState(queue);
+    if (std::optional<SendFailure> refusal = refusalOf(state, queue))
+        return SendResult{std::move(*refusal)};
+    const std::optional<QByteArray> pdf = renderPdf();
+    if (!pdf) return refused();
+    return submitPdfJob(queue, printer_.docName().toStdString(),
+                        std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                        printerJobOptions(printer_, state.savedOptions));
 }
 
-// Qt's PDF output reports no write error: a full disk leaves a truncated
-// file behind a successful end, and it truncates the file it replaces before
-// the first byte. So the page is made in memory, with the printer's page
-// layout and resolution, and the file is replaced the way the settings are:
-// a letter that cannot be written leaves the earlier file whole. The page is
-// already in memory, so QSaveFile would only add a second way of doing it.
-SendResult QtLetterPrinter::endPdfFile() {
-    const QString fileName = printer_.outputFileName();
-    const auto notWritten = [&fileName](std::error_code error) {
-        return SendResult{
-            SendFailure{SendFailure::Kind::PdfNotWritten, fileName.toStdString(), error, {}}};
-    };
+// The page as a PDF in memory, on the printer's paper, margins and
+// resolution as the dialog left them.
+std::optional<QByteArray> QtLetterPrinter::renderPdf() const {
     QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(printer_.pageLayout());
         writer.setResolution(printer_.resolution());
         writer.setCreator(printer_.creator());
         writer.setTitle(printer_.docName());
         QPainter painter;
-        if (!painter.begin(&writer)) return notWritten({});
+        if (!painter.begin(&writer)) return std::nullopt;
         paintPage(painter, writer, writer.pageLayout(), writer.resolution());
-        if (!painter.end()) return notWritten({});
+        if (!painter.end()) return std::nullopt;
     }
+    return pdf;
+}
+
+// Qt's PDF output reports no write error: a full disk leaves a truncated
+// file behind a successful end, and it truncates the file it replaces before
+// the first byte. So the page is made in memory, and the file is replaced
+// the way the settings are: a letter that cannot be written leaves the
+// earlier file whole. The page is already in memory, so QSaveFile would
+// only add a second way of doing it.
+SendResult QtLetterPrinter::endPdfFile() {
+    const QString fileName = printer_.outputFileName();
+    const auto notWritten = [&fileName](std::error_code error) {
+        return SendResult{
+            SendFailure{SendFailure::Kind::PdfNotWritten, fileName.toStdString(), error, {}}};
+    };
+    const std::optional<QByteArray> pdf = renderPdf();
+    if (!pdf) return notWritten({});
     const std::error_code error =
         replaceFile(QFile::encodeName(fileName).toStdString(),
-                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+                    std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
     if (error) return notWritten(error);
     return {};
 }

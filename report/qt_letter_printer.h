@@ -7,7 +7,10 @@
 // records the texts, line by line with their size and weight, and
 // EndDocument lays them out and paints them on the printer as the dialog
 // left it. A letter abandoned before EndDocument is never painted; the next
-// SetupPage starts a fresh page.
+// SetupPage starts a fresh page. Either way the page is painted as a PDF in
+// memory: written to the file chosen in the dialog, or sent to the chosen
+// queue of the print service (print_job.h), which says whether it took it;
+// the QPrinter only carries the dialog's choices.
 //
 // Geometry: the margins are measured from the sheet's edges, whatever margin
 // the printer or Qt keeps inside them: the origin lies 3 cm right of and 3 cm
@@ -22,6 +25,7 @@
 // looks the same on every machine and in every PDF, and so that its lines
 // fit A4 and Letter as written.
 
+#include <QByteArray>
 #include <QFont>
 #include <QPrinter>
 #include <QString>
@@ -80,6 +84,7 @@ private:
 
     void paintPage(QPainter& painter, QPaintDevice& device, const QPageLayout& layout,
                    int resolution) const;
+    std::optional<QByteArray> renderPdf() const;
     SendResult endOnPrinter();
     SendResult endPdfFile();
 

@@ -19,6 +19,8 @@ std::string sendFailureReason(const SendFailure& failure) {
             return texts::printerStoppedReason(failure.name, failure.said);
         case Kind::ServiceUnreachable:
             return std::string(texts::kPrintServiceUnreachable);
+        case Kind::JobNotAccepted:
+            return texts::printJobNotAcceptedReason(failure.name);
         case Kind::Unexpected:
             break;
     }

@@ -15,6 +15,7 @@ struct SendFailure {
         QueueRejecting,      // the queue refuses new jobs
         QueueStopped,        // the queue takes jobs but prints none
         ServiceUnreachable,  // the print service does not answer
+        JobNotAccepted,      // the print service did not confirm the job: nothing will print
         Unexpected,          // the dialog or the sending failed in a way no one foresaw
     };
 

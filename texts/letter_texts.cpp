@@ -75,4 +75,9 @@ std::string printerStoppedReason(std::string_view printer, std::string_view said
     return withSaid("l'imprimante " + quoted(printer) + " est arrêtée", said);
 }
 
+std::string printJobNotAcceptedReason(std::string_view printer) {
+    return "le service d'impression n'a pas accepté le document pour l'imprimante " +
+           quoted(printer);
+}
+
 }  // namespace orvane::texts

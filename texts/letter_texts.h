@@ -101,6 +101,8 @@ std::string printerRejectingReason(std::string_view printer, std::string_view sa
 std::string printerStoppedReason(std::string_view printer, std::string_view said);
 inline constexpr std::string_view kPrintServiceUnreachable =
     "le service d'impression ne répond pas";
+// The service took the request but never confirmed the job: cut, held or refused.
+std::string printJobNotAcceptedReason(std::string_view printer);
 inline constexpr std::string_view kUnexpectedPrintingError = "erreur inattendue de l'impression";
 
 }  // namespace orvane::texts

@@ -1,11 +1,17 @@
-# Runs PROGRAM with ARGS (a list) as on a machine without a display, then
+# Runs PROGRAM with ARGS (a list) as on a machine without a display (where
+# QT_QPA_PLATFORM, when given, names the platform the user chose), then
 # checks its exit status, its standard error against EXPECTED_ERROR (a
 # regular expression; empty: stderr must be empty), and the letter PDF: when
 # EXPECTED_TEXT is given the PDF must exist and its text (pdftotext -layout,
 # blanks squeezed) match it; otherwise no PDF may have been written.
 file(REMOVE ${PDF})
+if(QT_QPA_PLATFORM)
+  set(platform QT_QPA_PLATFORM=${QT_QPA_PLATFORM})
+else()
+  set(platform --unset=QT_QPA_PLATFORM)
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${platform}
           ${PROGRAM} ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECTED_STATUS)

@@ -6,7 +6,10 @@
 //
 // scripts/test-printing starts the print service, makes the queues and runs
 // this program with their names in ORVANE_PRINT_* variables; without them
-// every test is skipped.
+// every test is skipped. Between the program and the service, a proxy
+// (print_service_proxy.h) cuts or holds the submission of the job.
+
+#include <cups/cups.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +25,16 @@
 #include "dialog_script.h"
 #include "model/calculator_form.h"
 #include "pdf_reading.h"
+#include "print_service_proxy.h"
 #include "printed_case.h"
 #include "report/letter_inputs.h"
 #include "report/print_letter.h"
 #include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
 #include "ui/print_command.h"
+
+Q_DECLARE_METATYPE(orvane::testing::PrintServiceProxy::Action)
+Q_DECLARE_METATYPE(std::vector<std::uint16_t>)
 
 namespace orvane::testing {
 
@@ -116,7 +123,7 @@ class RealPrintingTest : public QObject {
     Q_OBJECT
 
 private:
-    QString queueA4_, queueLetter_, queueRejecting_, queueStopped_, output_;
+    QString queueA4_, queueLetter_, queueRejecting_, queueStopped_, instanceA4_, output_;
     QTemporaryDir folder_;
     IgnoredMessages messages_;
 
@@ -195,8 +202,14 @@ private:
         QString err;
     };
 
-    static CliRun runCalc(const QStringList& arguments) {
+    // orvane-calc, on the print service `server` when one is named.
+    static CliRun runCalc(const QStringList& arguments, const QString& server = {}) {
         QProcess process;
+        if (!server.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("CUPS_SERVER", server);
+            process.setProcessEnvironment(environment);
+        }
         process.start(QStringLiteral(ORVANE_CALC_PATH), arguments);
         if (!process.waitForFinished(60000)) return {-1, "did not finish"};
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
@@ -247,6 +260,7 @@ private slots:
         queueLetter_ = environment("ORVANE_PRINT_QUEUE_LETTER");
         queueRejecting_ = environment("ORVANE_PRINT_QUEUE_REJECTING");
         queueStopped_ = environment("ORVANE_PRINT_QUEUE_STOPPED");
+        instanceA4_ = environment("ORVANE_PRINT_INSTANCE_A4");
         output_ = environment("ORVANE_PRINT_OUTPUT");
         if (queueA4_.isEmpty()) QSKIP("no print service: scripts/test-printing runs these tests");
         QVERIFY(folder_.isValid());
@@ -274,6 +288,12 @@ private slots:
         QTest::newRow("A4 from the window") << queueA4_ << 595.0 << 842.0 << true << expectedA4_;
         QTest::newRow("Letter from the window")
             << queueLetter_ << 612.0 << 792.0 << true << expectedLetter_;
+        // An instance of the Letter queue, named queue/instance as lp -d
+        // takes it, prints on its queue with its own options: on A4.
+        QTest::newRow("A4 instance from orvane-calc")
+            << instanceA4_ << 595.0 << 842.0 << false << expectedA4_;
+        QTest::newRow("A4 instance from the window")
+            << instanceA4_ << 595.0 << 842.0 << true << expectedA4_;
     }
 
     // The letter comes out on the queue's own paper, margins kept.
@@ -294,7 +314,7 @@ private slots:
             QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
         }
-        const QString pdf = waitForPage(queue, before);
+        const QString pdf = waitForPage(queue.section('/', 0, 0), before);
         QVERIFY2(!pdf.isEmpty(), "no page came out");
         checkPage(pdf, width, height, expected);
     }
@@ -302,14 +322,21 @@ private slots:
     void refusals_data() {
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("listed");  // offered by the printer dialog
         QTest::newRow("rejecting")
             << queueRejecting_
-            << "l'imprimante « " + queueRejecting_ + " » refuse les documents (Plus de papier)";
+            << "l'imprimante « " + queueRejecting_ + " » refuse les documents (Plus de papier)"
+            << true;
         QTest::newRow("stopped") << queueStopped_
                                  << "l'imprimante « " + queueStopped_ +
-                                        " » est arrêtée (Bourrage papier)";
+                                        " » est arrêtée (Bourrage papier)"
+                                 << true;
         QTest::newRow("missing") << "orvane-absente"
-                                 << QString("l'imprimante « orvane-absente » n'existe pas");
+                                 << QString("l'imprimante « orvane-absente » n'existe pas")
+                                 << false;
+        QTest::newRow("missing instance")
+            << queueA4_ + "/absente"
+            << "l'imprimante « " + queueA4_ + "/absente » n'existe pas" << false;
     }
 
     // A queue that will not print gets nothing and the practitioner is told
@@ -317,13 +344,14 @@ private slots:
     void refusals() {
         QFETCH(QString, queue);
         QFETCH(QString, reason);
+        QFETCH(bool, listed);
         const QStringList before = printedFiles();
 
         const CliRun run = runCalc(caseArguments() << "--imprimante" << queue);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "orvane-calc : lettre non imprimée : " + reason + "\n");
 
-        if (queue != QLatin1String("orvane-absente")) {  // the dialog lists only real queues
+        if (listed) {
             DialogScript script;
             script.queue = queue;
             CalculatorForm form(Locale::french(), messages_, testToday);
@@ -333,6 +361,58 @@ private slots:
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
         QCOMPARE(printedFiles(), before);
+    }
+
+    void lostJobs_data() {
+        using Action = PrintServiceProxy::Action;
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<std::vector<std::uint16_t>>("operations");
+        QTest::addColumn<QString>("reason");
+        const std::vector<std::uint16_t> creation{kCreateJob, kPrintJob};
+        const std::vector<std::uint16_t> document{kSendDocument};
+        const QString notAccepted =
+            "le service d'impression n'a pas accepté le document pour l'imprimante « " + queueA4_ +
+            " »";
+        const QString silent = "le service d'impression ne répond pas";
+        QTest::newRow("cut at the job's creation") << Action::Drop << creation << notAccepted;
+        QTest::newRow("cut at the document") << Action::Drop << document << notAccepted;
+        QTest::newRow("held at the job's creation") << Action::Stall << creation << silent;
+        QTest::newRow("held at the document") << Action::Stall << document << silent;
+    }
+
+    // A job the print service never confirmed is a letter not printed, and
+    // the practitioner is told so, from orvane-calc and from the window, in a
+    // few seconds; nothing comes out, and no job is left on the queue.
+    void lostJobs() {
+        QFETCH(PrintServiceProxy::Action, action);
+        QFETCH(std::vector<std::uint16_t>, operations);
+        QFETCH(QString, reason);
+        const QStringList before = printedFiles();
+        {
+            PrintServiceProxy proxy(action, operations);
+            QVERIFY(proxy.listening());
+            const QString server = QString::fromStdString(proxy.server());
+
+            const CliRun run = runCalc(caseArguments() << "--imprimante" << queueA4_, server);
+            QCOMPARE(run.err, "orvane-calc : lettre non imprimée : " + reason + "\n");
+            QCOMPARE(run.status, 1);
+            const int stoppedByCalc = proxy.stopped();
+            QVERIFY(stoppedByCalc > 0);
+
+            DialogScript script;
+            script.queue = queueA4_;
+            CalculatorForm form(Locale::french(), messages_, testToday);
+            cupsSetServer(proxy.server().c_str());
+            const QStringList opened = printFromWindow(script, form);
+            cupsSetServer(nullptr);  // back to the user's own service
+            QCOMPARE(opened, QStringList({"prompt", "printer", "message"}));
+            QCOMPARE(script.messageText, "La lettre n'a pas été imprimée : " + reason + ".");
+            QVERIFY(proxy.stopped() > stoppedByCalc);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        QCOMPARE(printedFiles(), before);
+        QCOMPARE(toolOutput("lpstat", {"-W", "not-completed", "-o", queueA4_}).trimmed(),
+                 QString());
     }
 };
 

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"ServiceUnreachable",
                                  {Kind::ServiceUnreachable, "Bureau", {}, {}},
                                  "le service d'impression ne répond pas"},
+                      ReasonCase{"JobNotAccepted",
+                                 {Kind::JobNotAccepted, "Bureau", {}, {}},
+                                 "le service d'impression n'a pas accepté le document pour "
+                                 "l'imprimante « Bureau »"},
                       ReasonCase{"Unexpected", {}, "erreur inattendue de l'impression"}),
     [](const auto& row) { return std::string(row.param.name); });
 
