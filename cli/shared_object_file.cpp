@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace orvane::cli {
@@ -19,14 +20,26 @@ namespace {
 using FileHeader = ElfW(Ehdr);
 using SegmentHeader = ElfW(Phdr);
 
-// The ELF header of the binary this code is linked into, as the loader
-// mapped it: its class, byte order and machine are this process's. None in
-// a program linked statically, which has no loader to ask.
-const FileHeader* ownHeader() {
+// What a shared object must share with this process to be loaded in it.
+struct ElfIdentity {
+    unsigned char elfClass;
+    unsigned char byteOrder;
+    std::optional<ElfW(Half)> machine;  // unknown in a program linked statically
+};
+
+// Read from the ELF header of the binary this code is linked into, as the
+// loader mapped it. A program linked statically has no loader to ask: its
+// class and byte order are the compiler's, and the loader would refuse
+// another machine by itself.
+ElfIdentity ownIdentity() {
     static const char anchor = 0;
     Dl_info info{};
-    if (::dladdr(&anchor, &info) == 0 || info.dli_fbase == nullptr) return nullptr;
-    return static_cast<const FileHeader*>(info.dli_fbase);
+    if (::dladdr(&anchor, &info) != 0 && info.dli_fbase != nullptr) {
+        const auto* header = static_cast<const FileHeader*>(info.dli_fbase);
+        return {header->e_ident[EI_CLASS], header->e_ident[EI_DATA], header->e_machine};
+    }
+    return {sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32,
+            std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB, std::nullopt};
 }
 
 // Reads up to `size` bytes at `offset`, fewer only at the end of the file.
@@ -63,6 +76,11 @@ SharedObjectFile::~SharedObjectFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+SharedObjectFault SharedObjectFile::systemError() {
+    error_ = {errno, std::system_category()};
+    return SharedObjectFault::Unreadable;
+}
+
 SharedObjectFault SharedObjectFile::check() {
     // Non-blocking, so that opening a pipe with no writer returns at once; a
     // regular file ignores the flag. A link is followed: the module's place
@@ -70,15 +88,13 @@ SharedObjectFault SharedObjectFile::check() {
     // the program too.
     fd_ = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
-        const int openError = errno;
-        error_ = {openError, std::system_category()};
-        return openError == ENOENT || openError == ENOTDIR ? SharedObjectFault::Missing
-                                                           : SharedObjectFault::Unreadable;
+        const SharedObjectFault fault = systemError();
+        return error_ == std::errc::no_such_file_or_directory ||
+                       error_ == std::errc::not_a_directory
+                   ? SharedObjectFault::Missing
+                   : fault;
     }
-    if (::fstat(fd_, &info_) != 0) {
-        error_ = {errno, std::system_category()};
-        return SharedObjectFault::Unreadable;
-    }
+    if (::fstat(fd_, &info_) != 0) return systemError();
     if (S_ISDIR(info_.st_mode)) {
         error_ = std::make_error_code(std::errc::is_a_directory);
         return SharedObjectFault::Unreadable;
@@ -90,33 +106,21 @@ SharedObjectFault SharedObjectFile::check() {
     // The identification first: the rest of the header is laid out by its class.
     unsigned char ident[EI_NIDENT] = {};
     const ssize_t identRead = readAt(fd_, ident, sizeof ident, 0);
-    if (identRead < 0) {
-        error_ = {errno, std::system_category()};
-        return SharedObjectFault::Unreadable;
-    }
+    if (identRead < 0) return systemError();
     if (identRead < SELFMAG || std::memcmp(ident, ELFMAG, SELFMAG) != 0) {
         return SharedObjectFault::NotSharedObject;
     }
     if (identRead < EI_NIDENT) return SharedObjectFault::Truncated;
-    const FileHeader* own = ownHeader();
-    const unsigned char ownClass = own != nullptr       ? own->e_ident[EI_CLASS]
-                                   : sizeof(void*) == 8 ? ELFCLASS64
-                                                        : ELFCLASS32;
-    const unsigned char ownByteOrder = own != nullptr ? own->e_ident[EI_DATA]
-                                       : std::endian::native == std::endian::little ? ELFDATA2LSB
-                                                                                    : ELFDATA2MSB;
-    if (ident[EI_CLASS] != ownClass || ident[EI_DATA] != ownByteOrder) {
+    const ElfIdentity own = ownIdentity();
+    if (ident[EI_CLASS] != own.elfClass || ident[EI_DATA] != own.byteOrder) {
         return SharedObjectFault::OtherProcessor;
     }
 
     FileHeader header{};
     const ssize_t headerRead = readAt(fd_, &header, sizeof header, 0);
-    if (headerRead < 0) {
-        error_ = {errno, std::system_category()};
-        return SharedObjectFault::Unreadable;
-    }
+    if (headerRead < 0) return systemError();
     if (static_cast<std::size_t>(headerRead) < sizeof header) return SharedObjectFault::Truncated;
-    if (own != nullptr && header.e_machine != own->e_machine) {
+    if (own.machine && header.e_machine != *own.machine) {
         return SharedObjectFault::OtherProcessor;
     }
     if (header.e_type != ET_DYN || header.e_phnum == 0 ||
@@ -134,10 +138,7 @@ SharedObjectFault SharedObjectFile::check() {
     std::vector<SegmentHeader> segments(header.e_phnum);
     const std::size_t segmentBytes = segments.size() * sizeof(SegmentHeader);
     const ssize_t segmentsRead = readAt(fd_, segments.data(), segmentBytes, header.e_phoff);
-    if (segmentsRead < 0) {
-        error_ = {errno, std::system_category()};
-        return SharedObjectFault::Unreadable;
-    }
+    if (segmentsRead < 0) return systemError();
     if (static_cast<std::size_t>(segmentsRead) < segmentBytes) return SharedObjectFault::Truncated;
     // The loader maps each segment's bytes from the file: a page beyond its
     // end is a bus error when touched.

@@ -50,6 +50,8 @@ public:
 
 private:
     SharedObjectFault check();
+    // Keeps errno as the error: SharedObjectFault::Unreadable.
+    SharedObjectFault systemError();
     std::string loaderName() const;
     std::string descriptorName() const;
 
