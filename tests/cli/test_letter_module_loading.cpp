@@ -42,20 +42,18 @@ std::string notLoaded(std::string_view reason) {
            std::string(reason) + ")\n";
 }
 
-// The built module with the 16-bit header field at `offset` (the same in
-// 32 and 64-bit headers) set to `value`, in the module's byte order, this
+// `module` with the 16-bit header field at `offset` (the same in 32 and
+// 64-bit headers) set to `value`, in the module's byte order, this
 // processor's.
-std::string builtModuleWithField(std::size_t offset, std::uint16_t value) {
-    std::string bytes = contentOf(kBuiltModule);
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-    return bytes;
+std::string withField(std::string module, std::size_t offset, std::uint16_t value) {
+    std::memcpy(module.data() + offset, &value, sizeof value);
+    return module;
 }
 
-// The built module with byte `index` of its identification set to `value`.
-std::string builtModuleWithIdent(std::size_t index, unsigned char value) {
-    std::string bytes = contentOf(kBuiltModule);
-    bytes[index] = static_cast<char>(value);
-    return bytes;
+// `module` with byte `index` of its identification set to `value`.
+std::string withIdent(std::string module, std::size_t index, unsigned char value) {
+    module[index] = static_cast<char>(value);
+    return module;
 }
 
 TEST(LetterModuleFile, ThatIsNotAWholeLibraryForThisProcessorIsRefused) {
@@ -82,20 +80,19 @@ TEST(LetterModuleFile, ThatIsNotAWholeLibraryForThisProcessorIsRefused) {
          "ce n'est pas un fichier ordinaire (un tube ou un périphérique peut ne jamais finir)"},
         {"a text", [](const auto& module) { put(module, "#!/bin/sh\n"); }, notLibrary},
         {"a program",
-         [](const auto& module) {
-             put(module, builtModuleWithField(offsetof(Elf64_Ehdr, e_type), ET_EXEC));
+         [&](const auto& module) {
+             put(module, withField(whole, offsetof(Elf64_Ehdr, e_type), ET_EXEC));
          },
          notLibrary},
         {"for another machine",
          [&](const auto& module) {
-             put(module, builtModuleWithField(offsetof(Elf64_Ehdr, e_machine), otherMachine));
+             put(module, withField(whole, offsetof(Elf64_Ehdr, e_machine), otherMachine));
          },
          otherProcessor},
-        {"32-bit",
-         [](const auto& module) { put(module, builtModuleWithIdent(EI_CLASS, ELFCLASS32)); },
+        {"32-bit", [&](const auto& module) { put(module, withIdent(whole, EI_CLASS, ELFCLASS32)); },
          otherProcessor},
         {"other byte order",
-         [&](const auto& module) { put(module, builtModuleWithIdent(EI_DATA, otherByteOrder)); },
+         [&](const auto& module) { put(module, withIdent(whole, EI_DATA, otherByteOrder)); },
          otherProcessor},
         {"cut in its identification", [&](const auto& module) { put(module, whole.substr(0, 10)); },
          truncated},
