@@ -8,6 +8,7 @@
 #include "cli/letter_module.h"
 #include "cli/letter_output.h"
 #include "cli/orvane_calc.h"
+#include "cli/shared_object_file.h"
 #include "orvane/build_info.h"
 #include "texts/command_line_texts.h"
 
@@ -15,30 +16,56 @@ namespace orvane::cli {
 
 namespace {
 
+// Why `module` was refused before it was loaded.
+std::string_view refusalReason(const SharedObjectFile& module) {
+    switch (module.fault()) {
+        case SharedObjectFault::NotRegularFile:
+            return texts::kNotRegularFileReason;
+        case SharedObjectFault::Empty:
+            return texts::kEmptyModuleReason;
+        case SharedObjectFault::NotSharedObject:
+            return texts::kNotLibraryModuleReason;
+        case SharedObjectFault::OtherProcessor:
+            return texts::kOtherProcessorModuleReason;
+        case SharedObjectFault::Truncated:
+            return texts::kTruncatedModuleReason;
+        case SharedObjectFault::None:  // not refused
+        case SharedObjectFault::Missing:
+        case SharedObjectFault::Unreadable:
+            break;
+    }
+    return texts::readFailureReason(module.error());
+}
+
 // Beside the executable, then in the library folder of the installed tree,
 // found from the executable's own folder so that the installed tree can be
-// moved whole.
+// moved whole. Never from the current folder: with no program folder known,
+// nothing is loaded.
 LetterEntry* loadLetterEntry(const std::filesystem::path& programFolder, std::string& reason) {
+    if (programFolder.empty()) {
+        reason = texts::kProgramFolderUnknownReason;
+        return nullptr;
+    }
     const std::filesystem::path candidates[] = {
         programFolder / kLetterModuleFile,
         programFolder / build::kLetterModuleDirFromBinDir / kLetterModuleFile,
     };
     for (const std::filesystem::path& candidate : candidates) {
-        if (programFolder.empty()) break;
-        std::error_code error;
-        if (!std::filesystem::exists(candidate, error)) continue;
-        void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            reason = dlerror();
+        const SharedObjectFile file(candidate);
+        if (file.fault() == SharedObjectFault::Missing) continue;
+        if (file.fault() != SharedObjectFault::None) {
+            reason = texts::letterModuleRefused(candidate.string(), refusalReason(file));
             return nullptr;
         }
+        void* const module = file.load(RTLD_NOW | RTLD_LOCAL, reason);
+        if (module == nullptr) return nullptr;
         if (void* entry = dlsym(module, kLetterEntryName)) {
             return reinterpret_cast<LetterEntry*>(entry);
         }
-        reason = dlerror();
+        reason = file.loaderError();
         return nullptr;
     }
-    reason = std::string(kLetterModuleFile) + " introuvable";
+    reason = texts::letterModuleNotFound(kLetterModuleFile);
     return nullptr;
 }
 

@@ -155,6 +155,14 @@ std::string letterModuleMissing(std::string_view reason) {
     return "le module des lettres n'a pas pu être chargé (" + std::string(reason) + ")";
 }
 
+std::string letterModuleNotFound(std::string_view moduleFile) {
+    return std::string(moduleFile) + " introuvable";
+}
+
+std::string letterModuleRefused(std::string_view file, std::string_view reason) {
+    return quoted(file) + " : " + std::string(reason);
+}
+
 std::string letterModuleMismatch(std::string_view callerVersion, std::string_view moduleVersion) {
     return "le module des lettres de la version " + std::string(moduleVersion) +
            " est appelé par la version " + std::string(callerVersion);

@@ -63,8 +63,24 @@ std::string letterNotWritten(std::string_view reason);
 std::string letterNotPrinted(std::string_view reason);
 // A build without the letter (no Qt for the platform), asked for one by `option`.
 std::string letterNotInThisBuild(std::string_view option);
-// The letter module could not be loaded: `reason` is the loader's own.
+// The letter module could not be loaded: `reason` is the loader's own, or
+// one of those below.
 std::string letterModuleMissing(std::string_view reason);
+// No module file in any of the places it is looked for.
+std::string letterModuleNotFound(std::string_view moduleFile);
+// The program's own folder is unknown, so no place can be trusted to hold
+// its module (the current folder is not one).
+inline constexpr std::string_view kProgramFolderUnknownReason =
+    "le dossier du programme est inconnu";
+// The module's `file` is refused before it is loaded, for `reason`: one of
+// the k…ModuleReason below, kNotRegularFileReason or readFailureReason.
+std::string letterModuleRefused(std::string_view file, std::string_view reason);
+inline constexpr std::string_view kEmptyModuleReason = "le fichier est vide";
+inline constexpr std::string_view kNotLibraryModuleReason =
+    "ce n'est pas une bibliothèque partagée";
+inline constexpr std::string_view kOtherProcessorModuleReason =
+    "bibliothèque faite pour un autre processeur";
+inline constexpr std::string_view kTruncatedModuleReason = "le fichier est tronqué";
 // The letter module of `moduleVersion` was loaded by orvane-calc `callerVersion`.
 std::string letterModuleMismatch(std::string_view callerVersion, std::string_view moduleVersion);
 

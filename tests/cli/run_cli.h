@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -21,14 +22,15 @@ struct CliRun {
 };
 
 // Runs the whole program on strings, as a shell would with these arguments
-// and `input` on the standard input.
+// and `input` on the standard input, the executable being in `programFolder`
+// (unknown when empty).
 inline CliRun runCli(std::vector<std::string_view> args, std::string_view input = {},
-                     bool colour = false) {
+                     bool colour = false, const std::filesystem::path& programFolder = {}) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     std::ostringstream err;
     CliRun run;
-    run.status = runOrvaneCalc(args, Environment{kToday, colour, {}}, in, out, err);
+    run.status = runOrvaneCalc(args, Environment{kToday, colour, programFolder}, in, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
