@@ -175,18 +175,23 @@ void CalculatorForm::setHistoryBox(int value) {
 }
 
 void CalculatorForm::onTextChanged(TextBoxId box) {
-    // The age follows both dates, so it does not depend on which was typed last.
-    if (box == TextBoxId::TxtDateNaiss || box == TextBoxId::TxtDatEcho) ageFromBirthDate();
+    // The age follows both dates, so it does not depend on which was typed
+    // last. Without a birth date there is nothing to follow: every reset
+    // writes today's date with the birth date empty.
+    if (box == TextBoxId::TxtDateNaiss ||
+        (box == TextBoxId::TxtDatEcho && !text(TextBoxId::TxtDateNaiss).empty())) {
+        ageFromBirthDate();
+    }
     if (box == TextBoxId::TxtLCC) datingFromLcc();
 }
 
 void CalculatorForm::ageFromBirthDate() {
-    // Without a readable exam date the age cannot be computed; it is left
-    // as it was, as for a partly typed birth date.
-    const std::optional<Date> exam = parseDate(text(TextBoxId::TxtDatEcho), locale_);
-    if (!exam) return;
+    // Without two readable dates the age cannot be computed; it is left as
+    // it was, as for a partly typed birth date.
     const std::optional<Date> birth = parseDate(text(TextBoxId::TxtDateNaiss), locale_);
     if (!birth) return;
+    const std::optional<Date> exam = parseDate(text(TextBoxId::TxtDatEcho), locale_);
+    if (!exam) return;
     const int age = formulas::ageFromBirthDate(*birth, *exam);
     // Born in a later year than the exam: a mistyped date, not an age.
     if (age < 0) return;

@@ -27,7 +27,10 @@ std::optional<double> gestationalAgeFromLcc(std::string_view lccText, const Loca
 double datedMillimetres(std::string_view lccText, double lcc) {
     // The text is a number, so a letter in it can only open an exponent:
     // "6,0E+01" is the 60 mm the median reads, not the 6 before the comma.
-    if (lccText.find_first_of("eE") != std::string_view::npos) return std::trunc(lcc);
+    // (A plain loop: a length is a few characters, shorter than a call.)
+    for (const char c : lccText) {
+        if (c == 'e' || c == 'E') return std::trunc(lcc);
+    }
     return LeadingNumber(lccText);
 }
 
