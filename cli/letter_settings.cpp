@@ -1,6 +1,7 @@
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
+#include "files/file_errors.h"
 #include "files/utf8_path.h"
 #include "settings/options_file.h"
 #include "settings/options_location.h"
@@ -14,7 +15,13 @@ PractitionerSettings letterSettings(const LetterRequest& request,
         const std::filesystem::path folder =
             OptionsLocation::forProgramFolder(programFolder).folders().read;
         source = (folder / kOptionsFileName).string();
-        return LIT_OPTIONS(folder);
+        OptionsRead read = readOptionsIn(folder);
+        // A file that size is no letter head: the letter would go out under
+        // an empty one without a word.
+        if (read.report.has(OptionsReadReport::Fault::TooLarge)) {
+            throw InputError(cannotRead(source, FileError::TooLarge));
+        }
+        return std::move(read.record);
     }
     source = std::string(request.optionsFile);
     // Only a regular file, as the window reads: a pipe would wait for ever

@@ -1,9 +1,11 @@
 #include "settings/options_file.h"
 
 #include "files/copy_once.h"
+#include "files/file_errors.h"
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
 #include "files/utf8_path.h"
+#include "settings/file_failure_reason.h"
 #include "settings/windows1252.h"
 #include "texts/blanks.h"
 #include "texts/settings_texts.h"
@@ -114,9 +116,11 @@ std::string saveFailureMessage(const OptionsWriteResult& result) {
     using Problem = OptionsWriteResult::Problem;
     if (result.status == OptionsWriteResult::Status::Failed) {
         if (!result.copy.empty()) {
-            return texts::originalCopyFailedMessage(result.file, result.copy, result.error);
+            return texts::originalCopyFailedMessage(result.file, result.copy,
+                                                    fileFailureReason(result.error));
         }
-        return texts::writeFailedMessage(result.file, result.error, result.previousKept);
+        return texts::writeFailedMessage(result.file, fileFailureReason(result.error),
+                                         result.previousKept);
     }
     if (!result.field) return {};
     const std::string_view name =
@@ -196,8 +200,11 @@ OptionsRead readOptionsIn(const std::filesystem::path& folder) {
     OptionsRead read;
     // No folder known: never the file of whatever the current folder is.
     // A file that cannot be read leaves the initial values.
-    if (!folder.empty())
-        (void)readOptionsFile(folder / kOptionsFileName, read.record, &read.report);
+    if (folder.empty()) return read;
+    if (readOptionsFile(folder / kOptionsFileName, read.record, &read.report) ==
+        FileError::TooLarge) {
+        read.report.add(Fault::TooLarge);
+    }
     return read;
 }
 
@@ -206,7 +213,8 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
     // Only a regular file is read: a pipe or device under that name would
     // block the reading or never end.
     std::string bytes;
-    if (const std::error_code error = readRegularFile(file, bytes)) return error;
+    if (const std::error_code error = readRegularFile(file, kMaxOptionsFileBytes, bytes))
+        return error;
     OptionsRead read = readOptionsReporting(bytes);
     record = std::move(read.record);
     if (report != nullptr) *report = read.report;
@@ -214,7 +222,8 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
 }
 
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record, KeepOriginal keep) {
+                                 const PractitionerSettings& record, KeepOriginal keep,
+                                 NewFileAccess access) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {
@@ -232,7 +241,7 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
             return OptionsWriteResult::copyFailed(utf8FromPath(file), utf8FromPath(copy), error);
         }
     }
-    if (const std::error_code error = replaceFile(file, encoded.bytes)) {
+    if (const std::error_code error = replaceFile(file, encoded.bytes, access)) {
         return OptionsWriteResult::failed(utf8FromPath(file), error, previousKept);
     }
     return {};

@@ -23,8 +23,9 @@ struct OptionsReadReport {
         MissingFields,    // a line of fewer than eleven fields
         UnreadableField,  // a stray quote, text after a closing quote, a control byte
         ExtraFields,      // text after a line's eleventh field
+        TooLarge,         // far larger than an options file: not read at all
     };
-    static constexpr int kFaultCount = static_cast<int>(Fault::ExtraFields) + 1;
+    static constexpr int kFaultCount = static_cast<int>(Fault::TooLarge) + 1;
 
     std::array<bool, kFaultCount> faults{};
     // Whether a record of the file gave the field; the others keep their

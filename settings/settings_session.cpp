@@ -1,5 +1,6 @@
 #include "settings/settings_session.h"
 
+#include "files/private_folder.h"
 #include "files/utf8_path.h"
 
 namespace orvane {
@@ -59,11 +60,13 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     const std::filesystem::path folder = location_.folders().write;
     // The per-user folder may not exist before the first save; the program
     // folder always does, and is never created here. With no folder at all,
-    // the save fails in ECRIT_OPTIONS.
-    if (!folder.empty() && folder != location_.programFolder()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
+    // the save fails in ECRIT_OPTIONS. The user's folder and file are the
+    // user's alone, as a letter head and a practice's address are; the file
+    // beside a portable copy is shared by whoever runs that copy, and keeps
+    // the usual permissions.
+    const bool usersOwn = !folder.empty() && folder != location_.programFolder();
+    if (usersOwn) {
+        if (const std::error_code error = createPrivateFolders(folder)) {
             return OptionsWriteResult::failed(utf8FromPath(folder / kOptionsFileName), error,
                                               false);
         }
@@ -72,7 +75,8 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     // over; a save into another folder leaves it as it is.
     const KeepOriginal keep =
         !reading_.complete() && folder == loadedFrom_ ? KeepOriginal::Yes : KeepOriginal::No;
-    OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_, keep);
+    OptionsWriteResult result = ECRIT_OPTIONS(
+        folder, *record_, keep, usersOwn ? NewFileAccess::OwnerOnly : NewFileAccess::Umask);
     if (result.ok()) unload();
     return result;
 }

@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,6 +225,36 @@ TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
     EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
                            " » : ce n'est pas un fichier ordinaire (un tube ou un périphérique "
                            "peut ne jamais finir)\n");
+}
+// An options file past 1 MB is no options file: refused unread, named or
+// found beside the program, before anything is computed. 50 GB that take no
+// room on the disk once aborted the program.
+TEST(CommandLine, LetterOptionsOverAMegabyteAreRefusedUnread) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("orvane_cli_gros_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path options = folder / "options.txt";
+    { std::ofstream create(options); }
+    std::filesystem::resize_file(options, std::uintmax_t{50} << 30);
+    const std::string name = options.string();
+    const std::string expected = "orvane-calc : impossible de lire « " + name +
+                                 " » : le fichier dépasse 1 Mo, bien plus qu'un fichier "
+                                 "d'options\n";
+
+    const testing::CliRun named =
+        runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err, expected);
+
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string_view args[] = {"--age", "38", "--lettre", "lettre.pdf"};
+    EXPECT_EQ(runOrvaneCalc(args, Environment{testing::kToday, false, folder}, in, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), expected);
+    std::filesystem::remove_all(folder);
 }
 #endif
 

@@ -309,6 +309,28 @@ TEST_F(PartlyReadFile, SaveIsRefusedWhenTheDiskFillsDuringTheCopy) {
 }
 #endif
 
+// A file far larger than an options file: the window says it was not read,
+// and the first save keeps it, byte for byte, before replacing it.
+TEST(SettingsSession, TooLargeFileIsSaidAndKept) {
+    TempFolder program;
+    const std::string big(kMaxOptionsFileBytes + 1, 'x');
+    writeBytes(program.options(), big);
+    SettingsSession session{OptionsLocation(program.path(), true, {})};
+    session.show();
+    const std::string message = session.takeOpeningMessage();
+    EXPECT_EQ(message, "Le fichier d'options « " + program.options().string() +
+                           " » n'a pas pu être lu : il dépasse 1 Mo, bien plus qu'un fichier "
+                           "d'options.\nAucun champ ne vient du fichier : tous ont leur valeur "
+                           "par défaut.\nVérifiez-les avant d'enregistrer. À l'enregistrement, "
+                           "ce fichier sera d'abord copié tel quel dans « " +
+                           program.options().string() + ".orig ».");
+    EXPECT_EQ(session.record(), PractitionerSettings{});
+    ASSERT_TRUE(session.Enregistre_Click().ok());
+    EXPECT_EQ(readBytes(program.path() / "options.txt.orig"), big);
+    EXPECT_EQ(readBytes(program.options()),
+              "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
+}
+
 // A save that goes to the user's folder leaves the program folder's file
 // as it is: no copy is needed, and the message says where the save goes.
 TEST(SettingsSession, PartlyReadFileOfAReadOnlyFolderIsLeftAlone) {

@@ -157,15 +157,17 @@ TEST(WindowsReplaceFile, RemovesTemporariesOfKilledSavesOnly) {
     EXPECT_EQ(contentOf(folder / "options.txt"), "neuf");
 }
 
-// NUL holds nothing a failed save could lose: it is written in place,
-// never renamed over.
-TEST(WindowsReplaceFile, DeviceIsWrittenInPlace) { EXPECT_FALSE(replaceFile("NUL", "x")); }
+// A device gets nothing: no save writes to NUL, where it would seem to
+// succeed, nor to a printer port or a serial line.
+TEST(WindowsReplaceFile, DevicesAreRefused) {
+    EXPECT_EQ(replaceFile("NUL", "x"), FileError::NotRegularFile);
+}
 
 TEST(WindowsReadRegularFile, ReadsAFileNamedWithAccents) {
     ScratchFolder folder;
     put(folder / "données été.csv", std::string("a\0b\r\n", 5));
     std::string bytes = "reste";
-    ASSERT_FALSE(readRegularFile(folder / "données été.csv", bytes));
+    ASSERT_FALSE(readRegularFile(folder / "données été.csv", 5, bytes));
     EXPECT_EQ(bytes, std::string("a\0b\r\n", 5));
 }
 
@@ -183,9 +185,18 @@ TEST(WindowsReadRegularFile, RefusesWhatIsNotAFileOnADisk) {
     };
     for (const Case& c : cases) {
         std::string bytes = "reste";
-        EXPECT_EQ(readRegularFile(c.name, bytes), c.expected) << utf8FromPath(c.name);
+        EXPECT_EQ(readRegularFile(c.name, 1 << 20, bytes), c.expected) << utf8FromPath(c.name);
         EXPECT_EQ(bytes, "");
     }
+}
+
+// A file past the limit is refused unread, its size read from the handle.
+TEST(WindowsReadRegularFile, RefusesAFilePastTheLimit) {
+    ScratchFolder folder;
+    put(folder / "options.txt", std::string(1001, 'x'));
+    std::string bytes = "reste";
+    EXPECT_EQ(readRegularFile(folder / "options.txt", 1000, bytes), FileError::TooLarge);
+    EXPECT_EQ(bytes, "");
 }
 
 TEST(WindowsErrors, BecomePortableCodesTheTextsKnow) {
