@@ -62,9 +62,11 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     // folder always does, and is never created here. With no folder at all,
     // the save fails in ECRIT_OPTIONS. The user's folder and file are the
     // user's alone, as a letter head and a practice's address are; the file
-    // beside a portable copy is shared by whoever runs that copy, and keeps
-    // the usual permissions.
-    const bool usersOwn = !folder.empty() && folder != location_.programFolder();
+    // beside a portable copy is shared by whoever runs that copy, as is the
+    // administrator's (an administrator may save it with XDG_CONFIG_HOME=/etc),
+    // and keeps the usual permissions.
+    const bool usersOwn = !folder.empty() && folder != location_.programFolder() &&
+                          folder != location_.sharedFolder();
     if (usersOwn) {
         if (const std::error_code error = createPrivateFolders(folder)) {
             return OptionsWriteResult::failed(utf8FromPath(folder / kOptionsFileName), error,
