@@ -18,9 +18,10 @@ namespace orvane {
 // checked on the file once opened, so a name swapped for a pipe in between
 // cannot block the reading either. Other failures give the system's error;
 // `bytes` is then empty.
-// On Windows a name that is no file on a disk (NUL, CON, a named pipe)
-// gives FileError::NotRegularFile, and the system's errors become the
-// portable codes of files/windows_error.h.
+// On Windows a name that is no file on a disk (a reserved device name such
+// as NUL, CON, AUX.csv or COM1, which is refused before it is opened, or a
+// named pipe) gives FileError::NotRegularFile, and the system's errors
+// become the portable codes of files/windows_error.h.
 std::error_code readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                                 std::string& bytes);
 

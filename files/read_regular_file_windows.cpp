@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "files/device_names.h"
 #include "files/file_errors.h"
 #include "files/read_regular_file.h"
 #include "files/windows_error.h"
@@ -41,6 +42,9 @@ std::error_code readAll(HANDLE handle, std::size_t maxBytes, std::string& bytes)
 std::error_code readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                                 std::string& bytes) {
     bytes.clear();
+    // Opening a serial port (COM1, AUX) may wait for ever: such a name is
+    // refused before it is opened.
+    if (isWindowsDeviceName(file)) return FileError::NotRegularFile;
     // Backup semantics let a folder open too, so that it is named as a
     // folder rather than refused as "access denied".
     const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ,

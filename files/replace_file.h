@@ -44,9 +44,9 @@ enum class NewFileAccess {
 // the old one by MoveFileExW with write-through; it keeps the old file's
 // hidden, system and archive attributes. A read-only file is refused and
 // kept. The temporary file is held open without sharing instead of locked;
-// links are not followed; a name that is no file on a disk (NUL, a
-// console, a named pipe) gives FileError::NotRegularFile; `access` is left
-// to the folder's inherited rules.
+// links are not followed; a reserved device name (AUX, COM1, NUL.txt...) or
+// any other name that is no file on a disk gives FileError::NotRegularFile
+// without being opened; `access` is left to the folder's inherited rules.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
                             NewFileAccess access = NewFileAccess::Umask);
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "files/device_names.h"
 #include "files/file_errors.h"
 #include "files/replace_file.h"
 #include "files/temporary_name.h"
@@ -89,8 +90,9 @@ std::error_code moveIntoPlace(const std::filesystem::path& temporary,
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
                             NewFileAccess /*access*/) {
     // A device gets nothing: the bytes would go to a printer port or a
-    // serial line rather than into a file.
-    if (isDevice(file)) return FileError::NotRegularFile;
+    // serial line rather than into a file. A reserved name is refused
+    // before it is opened, since opening a serial port may wait for ever.
+    if (isWindowsDeviceName(file) || isDevice(file)) return FileError::NotRegularFile;
     removeStaleTemporaries(file);
     std::filesystem::path temporary;
     const HANDLE handle = createExclusive(file, temporary);
