@@ -56,7 +56,9 @@ std::string cannotRead(std::string_view source, std::error_code error) {
     if (error == FileError::NotRegularFile) {
         return texts::cannotRead(source, texts::kNotRegularFileReason);
     }
-    if (error == FileError::TooLarge) return texts::cannotRead(source, fileFailureReason(error));
+    if (error == FileError::TooLarge || error == FileError::ForeignLink) {
+        return texts::cannotRead(source, fileFailureReason(error));
+    }
     return texts::cannotRead(source, texts::readFailureReason(error));
 }
 

@@ -16,10 +16,14 @@ PractitionerSettings letterSettings(const LetterRequest& request,
             OptionsLocation::forProgramFolder(programFolder).folders().read;
         source = (folder / kOptionsFileName).string();
         OptionsRead read = readOptionsIn(folder);
-        // A file that size is no letter head: the letter would go out under
-        // an empty one without a word.
+        // A file that size is no letter head, and one behind another user's
+        // link is not read: the letter would go out under an empty head
+        // without a word.
         if (read.report.has(OptionsReadReport::Fault::TooLarge)) {
             throw InputError(cannotRead(source, FileError::TooLarge));
+        }
+        if (read.report.has(OptionsReadReport::Fault::ForeignLink)) {
+            throw InputError(cannotRead(source, FileError::ForeignLink));
         }
         return std::move(read.record);
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "files/file_errors.h"
+#include "files/own_links.h"
 
 // The POSIX side; Windows has read_regular_file_windows.cpp.
 namespace orvane {
@@ -47,10 +48,13 @@ std::error_code readAll(int fd, std::size_t maxBytes, std::string& bytes) {
 std::error_code readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
                                 std::string& bytes) {
     bytes.clear();
+    std::filesystem::path resolved;
+    if (const std::error_code error = resolveThroughOwnLinks(file, resolved)) return error;
     // Non-blocking, so that opening a pipe with no writer returns at once;
-    // a regular file ignores the flag.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return lastError();
+    // a regular file ignores the flag. A link put there since the walk is
+    // not followed.
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ELOOP ? FileError::ForeignLink : lastError();
     const std::error_code error = readAll(fd, maxBytes, bytes);
     ::close(fd);
     if (error) bytes.clear();

@@ -8,7 +8,11 @@
 namespace orvane {
 
 // Reads the whole of `file` into `bytes` when it is a regular file (or a
-// link to one) of at most `maxBytes` bytes. A folder gives
+// link to one) of at most `maxBytes` bytes. Only links of the running user
+// or of root are followed (see resolveThroughOwnLinks): a link of another
+// user gives FileError::ForeignLink, since what root reads through it (a
+// settings file linked to /etc/shadow) could end up in a letter that user
+// reads. A folder gives
 // std::errc::is_a_directory and anything else that is not a regular file
 // FileError::NotRegularFile, before a byte is read: a pipe would wait for a
 // writer, a device such as /dev/zero never ends. A file larger than

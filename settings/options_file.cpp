@@ -201,10 +201,10 @@ OptionsRead readOptionsIn(const std::filesystem::path& folder) {
     // No folder known: never the file of whatever the current folder is.
     // A file that cannot be read leaves the initial values.
     if (folder.empty()) return read;
-    if (readOptionsFile(folder / kOptionsFileName, read.record, &read.report) ==
-        FileError::TooLarge) {
-        read.report.add(Fault::TooLarge);
-    }
+    const std::error_code error =
+        readOptionsFile(folder / kOptionsFileName, read.record, &read.report);
+    if (error == FileError::TooLarge) read.report.add(Fault::TooLarge);
+    if (error == FileError::ForeignLink) read.report.add(Fault::ForeignLink);
     return read;
 }
 

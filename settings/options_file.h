@@ -89,15 +89,18 @@ PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
 // The same with its report. A file that cannot be read at all reports
 // nothing lost: its save fails or goes elsewhere, and never replaces it;
 // except a file larger than kMaxOptionsFileBytes, which is there to be
-// replaced and reports Fault::TooLarge, so that it is said and kept.
+// replaced and reports Fault::TooLarge, so that it is said and kept, and
+// one behind another user's link, which reports Fault::ForeignLink, so that
+// the window says why it shows nothing of it.
 OptionsRead readOptionsIn(const std::filesystem::path& folder);
 
 // The record of the options file `file` as LIT_OPTIONS reads it, put in
 // `record`, and its report in `report` when given. Only a regular file is
 // read: a folder gives std::errc::is_a_directory, a pipe or a device
 // FileError::NotRegularFile, a file larger than kMaxOptionsFileBytes
-// FileError::TooLarge (unread), other failures the system's error; `record`
-// and `report` are then unchanged.
+// FileError::TooLarge (unread), a link of another user on the way
+// FileError::ForeignLink, other failures the system's error; `record` and
+// `report` are then unchanged.
 std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
                                 OptionsReadReport* report = nullptr);
 

@@ -27,6 +27,8 @@ std::string reasonOf(Fault fault) {
             return std::string(texts::kReadExtraFields);
         case Fault::TooLarge:
             return texts::readTooLarge(kMaxOptionsFileBytes);
+        case Fault::ForeignLink:
+            return std::string(texts::kForeignLinkReason);
     }
     return {};
 }
@@ -77,6 +79,9 @@ std::string partialReadingMessage(const OptionsReadReport& report,
             break;
         case OriginalOnSave::LeftAlone:
             sentence = texts::originalLeftAlone(utf8FromPath(savedTo));
+            break;
+        case OriginalOnSave::Refused:
+            sentence = texts::kSaveRefusedThroughLink;
             break;
     }
     return texts::partialReadingMessage(utf8FromPath(file), reasons, unread, sentence);

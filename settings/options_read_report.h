@@ -24,8 +24,9 @@ struct OptionsReadReport {
         UnreadableField,  // a stray quote, text after a closing quote, a control byte
         ExtraFields,      // text after a line's eleventh field
         TooLarge,         // far larger than an options file: not read at all
+        ForeignLink,      // reached through another user's link: not read, never replaced
     };
-    static constexpr int kFaultCount = static_cast<int>(Fault::TooLarge) + 1;
+    static constexpr int kFaultCount = static_cast<int>(Fault::ForeignLink) + 1;
 
     std::array<bool, kFaultCount> faults{};
     // Whether a record of the file gave the field; the others keep their
@@ -52,6 +53,7 @@ enum class OriginalOnSave {
     CopiedFirst,      // copied to originalCopyName() before it is replaced
     EarlierCopyKept,  // a copy is already there: it stays, the file is replaced
     LeftAlone,        // the save goes to another folder; the file is not touched
+    Refused,          // another user's link leads to it: the save is refused
 };
 
 // The French message the settings window shows as it opens on `file`, read

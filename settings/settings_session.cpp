@@ -41,6 +41,7 @@ void SettingsSession::clearLetterHead() {
 
 OriginalOnSave SettingsSession::originalOnSave() const {
     if (location_.folders().write != loadedFrom_) return OriginalOnSave::LeftAlone;
+    if (reading_.has(OptionsReadReport::Fault::ForeignLink)) return OriginalOnSave::Refused;
     std::error_code error;
     const auto there =
         std::filesystem::symlink_status(originalCopyName(loadedFrom_ / kOptionsFileName), error);
@@ -74,9 +75,13 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
         }
     }
     // Only the file the record came from can lose what its reading passed
-    // over; a save into another folder leaves it as it is.
-    const KeepOriginal keep =
-        !reading_.complete() && folder == loadedFrom_ ? KeepOriginal::Yes : KeepOriginal::No;
+    // over; a save into another folder leaves it as it is. Nothing is copied
+    // through another user's link: the save refuses it and says so.
+    const KeepOriginal keep = !reading_.complete() &&
+                                      !reading_.has(OptionsReadReport::Fault::ForeignLink) &&
+                                      folder == loadedFrom_
+                                  ? KeepOriginal::Yes
+                                  : KeepOriginal::No;
     OptionsWriteResult result = ECRIT_OPTIONS(
         folder, *record_, keep, usersOwn ? NewFileAccess::OwnerOnly : NewFileAccess::Umask);
     if (result.ok()) unload();

@@ -87,6 +87,9 @@ std::string readTooLarge(std::size_t maxBytes);
 std::string originalWillBeCopied(std::string_view copy);
 std::string originalCopyAlreadyKept(std::string_view copy);
 std::string originalLeftAlone(std::string_view savedTo);
+// The file was reached through another user's link, which no save follows.
+inline constexpr std::string_view kSaveRefusedThroughLink =
+    "L'enregistrement sera refusé tant que ce lien restera en place.";
 
 // The message shown as the settings window opens on a file read only in
 // part: `file` its full path, `reasons` clauses above, `unreadFields` the

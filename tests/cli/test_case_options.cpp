@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -255,6 +256,31 @@ TEST(CommandLine, LetterOptionsOverAMegabyteAreRefusedUnread) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), expected);
     std::filesystem::remove_all(folder);
+}
+#endif
+
+#ifndef _WIN32
+// An options file behind another user's link is not read: run by root, its
+// target (any file) would go into a letter that user may read.
+TEST(CommandLine, LetterOptionsThroughAnotherUsersLinkAreRefused) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("orvane_cli_lien_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "reserve_a_root") << "secret";
+    std::filesystem::create_symlink("reserve_a_root", folder / "options.txt");
+    if (::lchown((folder / "options.txt").c_str(), 12345, 12345) != 0) {
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    const std::string name = (folder / "options.txt").string();
+    const testing::CliRun run =
+        runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
+                           " » : le chemin passe par un lien symbolique d'un autre utilisateur, "
+                           "qui n'est pas suivi\n");
 }
 #endif
 

@@ -51,6 +51,21 @@ TEST(ReadRegularFile, RefusesWhatIsNotARegularFile) {
     }
 }
 
+// What root reads through a user's link (a settings file linked to
+// /etc/shadow) could end up in a letter that user reads: only the reader's
+// own links, and root's, are followed.
+TEST(ReadRegularFile, RefusesAnotherUsersLink) {
+    ScratchFolder folder;
+    put(folder / "reserve_a_root", "secret");
+    if (!linkOf(kOtherUser, "reserve_a_root", folder / "options.txt")) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    std::string read = "left over";
+    EXPECT_EQ(readRegularFile(folder / "options.txt", kLimit, read),
+              std::error_condition(static_cast<int>(FileError::ForeignLink), fileErrorCategory()));
+    EXPECT_EQ(read, "");
+}
+
 // A file larger than the limit is refused, at once when its size says so:
 // 50 GB that take no room on the disk would exhaust the memory. A file of
 // /proc says 0 and never ends: its reading stops just past the limit.

@@ -51,8 +51,10 @@ TEST(PrivateSettings, FirstSaveMakesTheUsersFolderAndFilePrivate) {
 }
 
 // Root with a user's HOME (sudo -E): the user's options.txt is a link to a
-// file only root may write. The save refuses and says why; the file stays.
-TEST(PrivateSettings, SaveRefusesAnotherUsersLink) {
+// file only root may read and write. Nothing of it is read (it would go into
+// a letter the user may read), the window says why, and the save refuses
+// and says why; the file stays.
+TEST(PrivateSettings, AnotherUsersLinkIsNeitherReadNorWritten) {
     TempFolder home;
     TempFolder root;
     writeBytes(root.options(), kMartinLine);
@@ -64,6 +66,13 @@ TEST(PrivateSettings, SaveRefusesAnotherUsersLink) {
     }
     SettingsSession session{OptionsLocation(home.path(), false, user)};
     session.show();
+    EXPECT_EQ(session.record(), PractitionerSettings{});
+    EXPECT_EQ(session.takeOpeningMessage(),
+              "Le fichier d'options « " + (user / "options.txt").string() +
+                  " » n'a pas pu être lu : le chemin passe par un lien symbolique d'un autre "
+                  "utilisateur, qui n'est pas suivi.\nAucun champ ne vient du fichier : tous ont "
+                  "leur valeur par défaut.\nVérifiez-les avant d'enregistrer. L'enregistrement "
+                  "sera refusé tant que ce lien restera en place.");
     session.setField(SettingsField::Nom, "DUPONT");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(saveFailureMessage(result),
@@ -72,6 +81,7 @@ TEST(PrivateSettings, SaveRefusesAnotherUsersLink) {
                   "pas suivi.\nLes réglages ne sont pas enregistrés ; le fichier précédent est "
                   "inchangé.");
     EXPECT_EQ(readBytes(root.options()), kMartinLine);
+    EXPECT_EQ(folderEntries(user), std::vector<std::string>{"options.txt"});
     EXPECT_EQ(session.state(), SettingsSession::State::LoadedShown);
 }
 
