@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
+#include "../files/file_fixture.h"
+#endif
 #include "cli/case_options.h"
 #include "cli/input_error.h"
 #include "run_cli.h"
@@ -210,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
 #ifndef _WIN32
+using orvane::testing::ScratchFolder;
+
 // A pipe as options file is refused at once, even with no writer at the
 // other end: reading it would wait for ever.
 TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
@@ -227,14 +232,13 @@ TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
                            " » : ce n'est pas un fichier ordinaire (un tube ou un périphérique "
                            "peut ne jamais finir)\n");
 }
+
 // An options file past 1 MB is no options file: refused unread, named or
 // found beside the program, before anything is computed. 50 GB that take no
 // room on the disk once aborted the program.
 TEST(CommandLine, LetterOptionsOverAMegabyteAreRefusedUnread) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("orvane_cli_gros_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     const std::filesystem::path options = folder / "options.txt";
     { std::ofstream create(options); }
     std::filesystem::resize_file(options, std::uintmax_t{50} << 30);
@@ -255,28 +259,21 @@ TEST(CommandLine, LetterOptionsOverAMegabyteAreRefusedUnread) {
     EXPECT_EQ(runOrvaneCalc(args, Environment{testing::kToday, false, folder}, in, out, err), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), expected);
-    std::filesystem::remove_all(folder);
 }
-#endif
 
-#ifndef _WIN32
 // An options file behind another user's link is not read: run by root, its
 // target (any file) would go into a letter that user may read.
 TEST(CommandLine, LetterOptionsThroughAnotherUsersLinkAreRefused) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("orvane_cli_lien_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     std::ofstream(folder / "reserve_a_root") << "secret";
     std::filesystem::create_symlink("reserve_a_root", folder / "options.txt");
     if (::lchown((folder / "options.txt").c_str(), 12345, 12345) != 0) {
-        std::filesystem::remove_all(folder);
         GTEST_SKIP() << "only root may give a link to another user";
     }
     const std::string name = (folder / "options.txt").string();
     const testing::CliRun run =
         runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
                            " » : le chemin passe par un lien symbolique d'un autre utilisateur, "
