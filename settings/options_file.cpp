@@ -235,6 +235,13 @@ OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
     // A link to nothing counts as no file: the save would create its target.
     std::error_code ignored;
     const bool previousKept = std::filesystem::exists(file, ignored);
+    // A file that size is no options file: replacing it would lose whatever
+    // it is, and copying it first could fill the disk (a sparse file of
+    // 50 GB takes no room until copied).
+    if (std::filesystem::is_regular_file(file, ignored) &&
+        std::filesystem::file_size(file, ignored) > kMaxOptionsFileBytes && !ignored) {
+        return OptionsWriteResult::failed(utf8FromPath(file), FileError::TooLarge, true);
+    }
     if (keep == KeepOriginal::Yes) {
         const std::filesystem::path copy = originalCopyName(file);
         if (const std::error_code error = copyOnce(file, copy)) {

@@ -87,11 +87,11 @@ struct OptionsRead {
 // an empty `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
 // The same with its report. A file that cannot be read at all reports
-// nothing lost: its save fails or goes elsewhere, and never replaces it;
-// except a file larger than kMaxOptionsFileBytes, which is there to be
-// replaced and reports Fault::TooLarge, so that it is said and kept, and
-// one behind another user's link, which reports Fault::ForeignLink, so that
-// the window says why it shows nothing of it.
+// nothing lost: its save fails or goes elsewhere, and never replaces it.
+// Two such files are reported all the same, so that the window says why it
+// shows nothing of them and that no save will replace them: one larger than
+// kMaxOptionsFileBytes (Fault::TooLarge) and one behind another user's link
+// (Fault::ForeignLink).
 OptionsRead readOptionsIn(const std::filesystem::path& folder);
 
 // The record of the options file `file` as LIT_OPTIONS reads it, put in
@@ -109,7 +109,9 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
 enum class KeepOriginal { No, Yes };
 
 // Replaces the options file in `folder` with `record`. The folder must exist;
-// an empty one (none known) fails. With KeepOriginal::Yes the file there is
+// an empty one (none known) fails, and so does a file there larger than
+// kMaxOptionsFileBytes (FileError::TooLarge), which is no options file and
+// is neither copied nor replaced. With KeepOriginal::Yes the file there is
 // first copied to originalCopyName() unless a copy already stands there; when
 // the copy cannot be made, nothing is written. A file the save creates gets
 // `access` (see replaceFile); one that exists keeps its permissions.

@@ -81,7 +81,7 @@ std::string partialReadingMessage(const OptionsReadReport& report,
             sentence = texts::originalLeftAlone(utf8FromPath(savedTo));
             break;
         case OriginalOnSave::Refused:
-            sentence = texts::kSaveRefusedThroughLink;
+            sentence = texts::kSaveRefusedWhileThere;
             break;
     }
     return texts::partialReadingMessage(utf8FromPath(file), reasons, unread, sentence);

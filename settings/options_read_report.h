@@ -23,7 +23,7 @@ struct OptionsReadReport {
         MissingFields,    // a line of fewer than eleven fields
         UnreadableField,  // a stray quote, text after a closing quote, a control byte
         ExtraFields,      // text after a line's eleventh field
-        TooLarge,         // far larger than an options file: not read at all
+        TooLarge,         // far larger than an options file: not read, never replaced
         ForeignLink,      // reached through another user's link: not read, never replaced
     };
     static constexpr int kFaultCount = static_cast<int>(Fault::ForeignLink) + 1;
@@ -53,7 +53,7 @@ enum class OriginalOnSave {
     CopiedFirst,      // copied to originalCopyName() before it is replaced
     EarlierCopyKept,  // a copy is already there: it stays, the file is replaced
     LeftAlone,        // the save goes to another folder; the file is not touched
-    Refused,          // another user's link leads to it: the save is refused
+    Refused,          // too large, or behind another user's link: the save is refused
 };
 
 // The French message the settings window shows as it opens on `file`, read

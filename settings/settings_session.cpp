@@ -41,7 +41,10 @@ void SettingsSession::clearLetterHead() {
 
 OriginalOnSave SettingsSession::originalOnSave() const {
     if (location_.folders().write != loadedFrom_) return OriginalOnSave::LeftAlone;
-    if (reading_.has(OptionsReadReport::Fault::ForeignLink)) return OriginalOnSave::Refused;
+    if (reading_.has(OptionsReadReport::Fault::TooLarge) ||
+        reading_.has(OptionsReadReport::Fault::ForeignLink)) {
+        return OriginalOnSave::Refused;
+    }
     std::error_code error;
     const auto there =
         std::filesystem::symlink_status(originalCopyName(loadedFrom_ / kOptionsFileName), error);
@@ -75,11 +78,12 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
         }
     }
     // Only the file the record came from can lose what its reading passed
-    // over; a save into another folder leaves it as it is. Nothing is copied
-    // through another user's link: the save refuses it and says so.
-    const KeepOriginal keep = !reading_.complete() &&
-                                      !reading_.has(OptionsReadReport::Fault::ForeignLink) &&
-                                      folder == loadedFrom_
+    // over; a save into another folder leaves it as it is. A file too large
+    // or behind another user's link is neither copied nor replaced: the
+    // save refuses it and says so.
+    const bool refused = reading_.has(OptionsReadReport::Fault::TooLarge) ||
+                         reading_.has(OptionsReadReport::Fault::ForeignLink);
+    const KeepOriginal keep = !reading_.complete() && !refused && folder == loadedFrom_
                                   ? KeepOriginal::Yes
                                   : KeepOriginal::No;
     OptionsWriteResult result = ECRIT_OPTIONS(

@@ -87,9 +87,11 @@ std::string readTooLarge(std::size_t maxBytes);
 std::string originalWillBeCopied(std::string_view copy);
 std::string originalCopyAlreadyKept(std::string_view copy);
 std::string originalLeftAlone(std::string_view savedTo);
-// The file was reached through another user's link, which no save follows.
-inline constexpr std::string_view kSaveRefusedThroughLink =
-    "L'enregistrement sera refusé tant que ce lien restera en place.";
+// The file is no options file a save may replace: far too large, or
+// reached through another user's link, which no save follows.
+inline constexpr std::string_view kSaveRefusedWhileThere =
+    "L'enregistrement sera refusé tant que ce fichier sera là : déplacez-le ou supprimez-le "
+    "d'abord.";
 
 // The message shown as the settings window opens on a file read only in
 // part: `file` its full path, `reasons` clauses above, `unreadFields` the

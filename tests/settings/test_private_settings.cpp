@@ -72,7 +72,8 @@ TEST(PrivateSettings, AnotherUsersLinkIsNeitherReadNorWritten) {
                   " » n'a pas pu être lu : le chemin passe par un lien symbolique d'un autre "
                   "utilisateur, qui n'est pas suivi.\nAucun champ ne vient du fichier : tous ont "
                   "leur valeur par défaut.\nVérifiez-les avant d'enregistrer. L'enregistrement "
-                  "sera refusé tant que ce lien restera en place.");
+                  "sera refusé tant que ce fichier sera là : déplacez-le ou supprimez-le "
+                  "d'abord.");
     session.setField(SettingsField::Nom, "DUPONT");
     const OptionsWriteResult result = session.Enregistre_Click();
     EXPECT_EQ(saveFailureMessage(result),
