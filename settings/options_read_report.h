@@ -36,6 +36,9 @@ struct OptionsReadReport {
     // An empty or missing file is complete: it lost nothing.
     bool complete() const;
     bool has(Fault fault) const { return faults[static_cast<std::size_t>(fault)]; }
+    // Whether the file is no options file a save may copy or replace: too
+    // large, or behind another user's link.
+    bool refusesSave() const { return has(Fault::TooLarge) || has(Fault::ForeignLink); }
     void add(Fault fault) { faults[static_cast<std::size_t>(fault)] = true; }
     std::vector<Fault> faultList() const;
     // The fields no record gave, in file order.

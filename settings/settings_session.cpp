@@ -41,10 +41,7 @@ void SettingsSession::clearLetterHead() {
 
 OriginalOnSave SettingsSession::originalOnSave() const {
     if (location_.folders().write != loadedFrom_) return OriginalOnSave::LeftAlone;
-    if (reading_.has(OptionsReadReport::Fault::TooLarge) ||
-        reading_.has(OptionsReadReport::Fault::ForeignLink)) {
-        return OriginalOnSave::Refused;
-    }
+    if (reading_.refusesSave()) return OriginalOnSave::Refused;
     std::error_code error;
     const auto there =
         std::filesystem::symlink_status(originalCopyName(loadedFrom_ / kOptionsFileName), error);
@@ -81,11 +78,9 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     // over; a save into another folder leaves it as it is. A file too large
     // or behind another user's link is neither copied nor replaced: the
     // save refuses it and says so.
-    const bool refused = reading_.has(OptionsReadReport::Fault::TooLarge) ||
-                         reading_.has(OptionsReadReport::Fault::ForeignLink);
-    const KeepOriginal keep = !reading_.complete() && !refused && folder == loadedFrom_
-                                  ? KeepOriginal::Yes
-                                  : KeepOriginal::No;
+    const KeepOriginal keep =
+        !reading_.complete() && !reading_.refusesSave() && folder == loadedFrom_ ? KeepOriginal::Yes
+                                                                                 : KeepOriginal::No;
     OptionsWriteResult result = ECRIT_OPTIONS(
         folder, *record_, keep, usersOwn ? NewFileAccess::OwnerOnly : NewFileAccess::Umask);
     if (result.ok()) unload();

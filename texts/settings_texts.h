@@ -96,7 +96,7 @@ inline constexpr std::string_view kSaveRefusedWhileThere =
 // The message shown as the settings window opens on a file read only in
 // part: `file` its full path, `reasons` clauses above, `unreadFields` the
 // names (from settingsFieldNames()) of the fields the file did not give,
-// which show their initial values, and `onSave` one of the three sentences
+// which show their initial values, and `onSave` one of the sentences
 // above. When the file gave no field at all, it says that the file could
 // not be read rather than read in part.
 std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
