@@ -4,6 +4,7 @@
 
 #include "cli/case_output.h"
 #include "files/file_errors.h"
+#include "settings/file_failure_reason.h"
 #include "texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -52,9 +53,13 @@ std::string usageText() {
 }
 
 std::string cannotRead(std::string_view source, std::error_code error) {
-    return texts::cannotRead(source, error == FileError::NotRegularFile
-                                         ? texts::kNotRegularFileReason
-                                         : texts::readFailureReason(error));
+    if (error == FileError::NotRegularFile) {
+        return texts::cannotRead(source, texts::kNotRegularFileReason);
+    }
+    if (error == FileError::TooLarge || error == FileError::ForeignLink) {
+        return texts::cannotRead(source, fileFailureReason(error));
+    }
+    return texts::cannotRead(source, texts::readFailureReason(error));
 }
 
 std::string unknownColumn(std::string_view cell) {

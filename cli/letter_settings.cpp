@@ -1,6 +1,7 @@
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
+#include "files/file_errors.h"
 #include "files/utf8_path.h"
 #include "settings/options_file.h"
 #include "settings/options_location.h"
@@ -14,7 +15,17 @@ PractitionerSettings letterSettings(const LetterRequest& request,
         const std::filesystem::path folder =
             OptionsLocation::forProgramFolder(programFolder).folders().read;
         source = (folder / kOptionsFileName).string();
-        return LIT_OPTIONS(folder);
+        OptionsRead read = readOptionsIn(folder);
+        // A file that size is no letter head, and one behind another user's
+        // link is not read: the letter would go out under an empty head
+        // without a word.
+        if (read.report.has(OptionsReadReport::Fault::TooLarge)) {
+            throw InputError(cannotRead(source, FileError::TooLarge));
+        }
+        if (read.report.has(OptionsReadReport::Fault::ForeignLink)) {
+            throw InputError(cannotRead(source, FileError::ForeignLink));
+        }
+        return std::move(read.record);
     }
     source = std::string(request.optionsFile);
     // Only a regular file, as the window reads: a pipe would wait for ever

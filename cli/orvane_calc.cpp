@@ -13,6 +13,8 @@
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
 #include "cli/message_log.h"
+#include "files/device_names.h"
+#include "files/file_errors.h"
 #include "files/utf8_path.h"
 #include "model/calculator_form.h"
 #include "model/locale.h"
@@ -50,8 +52,13 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
 
 // Opens a file of cases for reading only (it is never written). Any file
 // that streams is taken, a pipe included; a folder, which opens as a stream
-// but cannot be read, is refused for what it is.
+// but cannot be read, is refused for what it is. On Windows a reserved
+// device name (AUX.csv, COM1) opens a serial port or the console, which may
+// wait for ever: it is refused before it is opened.
 std::error_code openCases(const std::filesystem::path& name, std::ifstream& file) {
+#ifdef _WIN32
+    if (isWindowsDeviceName(name)) return FileError::NotRegularFile;
+#endif
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) {
         return std::make_error_code(std::errc::is_a_directory);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "files/file_errors.h"
+#include "files/own_links.h"
 
 // The POSIX side; Windows has copy_once_windows.cpp.
 namespace orvane {
@@ -92,21 +93,29 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::error_code copyOnce(const std::filesystem::path& file, const std::filesystem::path& copy) {
-    // Non-blocking, so that a pipe with no writer is refused at once.
-    const Descriptor from(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!from.valid()) return errno == ENOENT ? std::error_code{} : lastError();
-    struct stat original {};
-    if (::fstat(from.get(), &original) != 0) return lastError();
-    if (S_ISDIR(original.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-    if (!S_ISREG(original.st_mode)) return FileError::NotRegularFile;
+    // The original is found as the save that follows will find it, so that
+    // another user's link is refused before anything of its target is copied.
+    std::filesystem::path original;
+    if (const std::error_code error = resolveThroughOwnLinks(file, original)) return error;
+    // Non-blocking, so that a pipe with no writer is refused at once; a link
+    // put there since is not followed.
+    const Descriptor from(::open(original.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!from.valid()) {
+        if (errno == ELOOP) return FileError::ForeignLink;
+        return errno == ENOENT ? std::error_code{} : lastError();
+    }
+    struct stat info {};
+    if (::fstat(from.get(), &info) != 0) return lastError();
+    if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(info.st_mode)) return FileError::NotRegularFile;
 
     // O_EXCL refuses any name that exists, a link to nothing included.
     Descriptor to(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         original.st_mode & kPrivateMode));
+                         info.st_mode & kPrivateMode));
     if (!to.valid()) return errno == EEXIST ? existingCopy(copy) : lastError();
     // Refused for a user who may not give a file away: the copy is then
     // this user's own, which is private too.
-    [[maybe_unused]] const int owner = ::fchown(to.get(), original.st_uid, original.st_gid);
+    [[maybe_unused]] const int owner = ::fchown(to.get(), info.st_uid, info.st_gid);
 
     std::error_code error = copyBytes(from.get(), to.get());
     if (!error && ::fsync(to.get()) != 0) error = lastError();

@@ -18,7 +18,9 @@ namespace orvane {
 // std::errc::is_a_directory; a symbolic link, a pipe or a device there
 // gives std::errc::file_exists and is never written through. A `file` that
 // is not a regular file gives FileError::NotRegularFile (or
-// std::errc::is_a_directory).
+// std::errc::is_a_directory), and a link of another user on the way to it
+// FileError::ForeignLink, as replaceFile() would refuse it (POSIX; on
+// Windows a reserved device name gives FileError::NotRegularFile).
 //
 // The copy is created exclusively, so it never replaces anything nor
 // follows a link planted at its name. It holds what the original holds, so

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "files/copy_once.h"
+#include "files/device_names.h"
 #include "files/file_errors.h"
 #include "files/windows_error.h"
 
@@ -63,6 +64,9 @@ std::error_code copyBytes(HANDLE from, HANDLE to) {
 }  // namespace
 
 std::error_code copyOnce(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    // Opening a serial port (COM1, AUX) may wait for ever.
+    if (isWindowsDeviceName(file)) return FileError::NotRegularFile;
+    if (isWindowsDeviceName(copy)) return std::make_error_code(std::errc::file_exists);
     Handle from(CreateFileW(file.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -13,6 +13,10 @@ public:
         switch (static_cast<FileError>(value)) {
             case FileError::NotRegularFile:
                 return "not a regular file";
+            case FileError::ForeignLink:
+                return "symbolic link of another user";
+            case FileError::TooLarge:
+                return "file too large";
         }
         return "unknown file error";
     }

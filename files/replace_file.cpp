@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "files/file_errors.h"
+#include "files/own_links.h"
 #include "files/temporary_name.h"
 
 // The POSIX side; Windows has replace_file_windows.cpp.
@@ -16,24 +18,7 @@ namespace orvane {
 
 namespace {
 
-// The system's own limit on the links one name may go through.
-constexpr int kMaxLinks = 40;
-
 std::error_code lastError() { return {errno, std::system_category()}; }
-
-// The file `file` finally names once every symbolic link on the way is
-// followed. A link to nothing gives the name it points to, which a save
-// then creates.
-std::error_code followLinks(std::filesystem::path& file) {
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return {};
-        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error) return error;
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
 
 // A save holds a lock on its temporary file from creation to rename; a file
 // of that name nobody holds belongs to a save that was killed. Best effort:
@@ -64,11 +49,12 @@ bool stillNamed(int fd, const std::filesystem::path& name) {
 // lock, another save may take the new file for a killed save's and remove
 // it: then the lock is refused, or the name no longer leads to the file,
 // and a new name is tried.
-int createExclusive(const std::filesystem::path& file, std::filesystem::path& created) {
+int createExclusive(const std::filesystem::path& file, mode_t mode,
+                    std::filesystem::path& created) {
     std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         created = temporaryName(file, random);
-        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return fd;
@@ -103,17 +89,18 @@ std::error_code writeAll(int fd, std::string_view bytes) {
     return {};
 }
 
-// A pipe with no reader refuses at once rather than blocking the program;
-// once open, writing waits for the reader as any write would.
-std::error_code writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    std::error_code error;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = lastError();
-    if (!error) error = writeAll(fd, bytes);
-    if (::close(fd) != 0 && !error) error = lastError();
-    return error;
+// In a folder where others may create files but not remove them (sticky,
+// as /tmp), a file of another user is theirs to keep: the system refuses a
+// user to rename over it, but not root, who would then give them the new
+// file, a patient's letter, by keeping its owner. So root is refused as
+// anyone is, unless the file belongs to the folder's owner (the kernel's
+// fs.protected_regular rule).
+bool othersFileInStickyFolder(const std::filesystem::path& file, const struct stat& info) {
+    if (info.st_uid == ::geteuid()) return false;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    struct stat folderInfo {};
+    return ::stat(folder.c_str(), &folderInfo) == 0 && (folderInfo.st_mode & S_ISVTX) != 0 &&
+           info.st_uid != folderInfo.st_uid;
 }
 
 // Once renamed, the new name itself must reach the disk; a failure here
@@ -128,20 +115,33 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path target = file;
-    if (const std::error_code error = followLinks(target)) return error;
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                            NewFileAccess access) {
+    std::filesystem::path target;
+    if (const std::error_code error = resolveThroughOwnLinks(file, target)) return error;
     struct stat previous {};
-    const bool existed = ::stat(target.c_str(), &previous) == 0;
+    const bool existed = ::lstat(target.c_str(), &previous) == 0;
+    // A link there now was put after the walk: it is not followed either.
+    if (existed && S_ISLNK(previous.st_mode)) return FileError::ForeignLink;
     // A folder goes the usual way: the rename refuses it and says so.
     if (existed && !S_ISREG(previous.st_mode) && !S_ISDIR(previous.st_mode)) {
-        return writeInPlace(target, bytes);
+        return FileError::NotRegularFile;
+    }
+    if (existed && S_ISREG(previous.st_mode) && othersFileInStickyFolder(target, previous)) {
+        return std::make_error_code(std::errc::permission_denied);
     }
     removeStaleTemporaries(target);
     std::filesystem::path temporary;
-    const int fd = createExclusive(target, temporary);
+    const bool ownerOnly = access == NewFileAccess::OwnerOnly;
+    const int fd = createExclusive(target, ownerOnly ? 0600 : 0666, temporary);
     if (fd < 0) return lastError();
-    if (existed && S_ISREG(previous.st_mode)) keepAttributes(fd, previous);
+    if (existed && S_ISREG(previous.st_mode)) {
+        keepAttributes(fd, previous);
+    } else if (ownerOnly) {
+        // Whatever the umask: one that takes the owner's own bits away would
+        // leave a file its owner cannot read back.
+        [[maybe_unused]] const int mode = ::fchmod(fd, 0600);
+    }
     // A second descriptor keeps the lock until the rename is done, while the
     // first is closed before it: a disk may refuse the data only at close.
     const int lock = ::dup(fd);

@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+#include "files/device_names.h"
+#include "files/file_errors.h"
 #include "files/replace_file.h"
 #include "files/temporary_name.h"
 #include "files/windows_error.h"
@@ -44,25 +46,16 @@ std::error_code writeAll(HANDLE handle, std::string_view bytes) {
     return {};
 }
 
-// NUL, a console or a named pipe: no content a failed write could lose, and
-// no file to rename over.
-std::error_code writeInPlace(HANDLE device, std::string_view bytes) {
-    std::error_code error = writeAll(device, bytes);
-    CloseHandle(device);
-    return error;
-}
-
-// The device the name leads to, opened for writing, or INVALID_HANDLE_VALUE
-// when it names a file on a disk, a folder or nothing.
-HANDLE openDevice(const std::filesystem::path& file) {
+// Whether the name leads to something other than a file on a disk or a
+// folder: NUL, a console, a named pipe. Opened without asking to read or
+// write, which reaches no device's data.
+bool isDevice(const std::filesystem::path& file) {
     const HANDLE probe = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (probe == INVALID_HANDLE_VALUE) return probe;
+    if (probe == INVALID_HANDLE_VALUE) return false;
     const bool onDisk = GetFileType(probe) == FILE_TYPE_DISK;
     CloseHandle(probe);
-    if (onDisk) return INVALID_HANDLE_VALUE;
-    return CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_EXISTING, 0, nullptr);
+    return !onDisk;
 }
 
 // One rename, which either happens whole or leaves the old file as it was.
@@ -94,10 +87,12 @@ std::error_code moveIntoPlace(const std::filesystem::path& temporary,
 
 }  // namespace
 
-std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (const HANDLE device = openDevice(file); device != INVALID_HANDLE_VALUE) {
-        return writeInPlace(device, bytes);
-    }
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                            NewFileAccess /*access*/) {
+    // A device gets nothing: the bytes would go to a printer port or a
+    // serial line rather than into a file. A reserved name is refused
+    // before it is opened, since opening a serial port may wait for ever.
+    if (isWindowsDeviceName(file) || isDevice(file)) return FileError::NotRegularFile;
     removeStaleTemporaries(file);
     std::filesystem::path temporary;
     const HANDLE handle = createExclusive(file, temporary);

@@ -1,5 +1,6 @@
 #include "report/send_failure.h"
 
+#include "settings/file_failure_reason.h"
 #include "texts/letter_texts.h"
 
 namespace orvane {
@@ -10,7 +11,8 @@ std::string sendFailureReason(const SendFailure& failure) {
         case Kind::PrinterRefused:
             return texts::printerRefusedReason(failure.name);
         case Kind::PdfNotWritten:
-            return texts::pdfNotWrittenReason(failure.name, failure.error);
+            return texts::pdfNotWrittenReason(
+                failure.name, failure.error ? fileFailureReason(failure.error) : std::string());
         case Kind::QueueMissing:
             return texts::printerMissingReason(failure.name);
         case Kind::QueueRejecting:

@@ -24,18 +24,24 @@
 // could not give back: a double quote, a line break or other control
 // character, a character with no Windows-1252 byte.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "files/replace_file.h"
 #include "settings/options_read_report.h"
 #include "settings/practitioner_settings.h"
 
 namespace orvane {
 
 inline constexpr std::string_view kOptionsFileName = "options.txt";
+// The largest options file read. A record is a few hundred bytes; a larger
+// file is no options file (a file put there by mistake, or one meant to
+// exhaust the memory), and is refused at once, unread.
+inline constexpr std::size_t kMaxOptionsFileBytes = std::size_t{1} << 20;
 
 // What became of a save: data only. The message the practitioner reads is
 // made from it where it is shown, by saveFailureMessage().
@@ -77,18 +83,24 @@ struct OptionsRead {
 };
 
 // The record of the options file in `folder`: the initial values, overwritten
-// by the file's records. A missing, unreadable or empty file, or an empty
-// `folder` (none known), gives the initial values.
+// by the file's records. A missing, unreadable, empty or too large file, or
+// an empty `folder` (none known), gives the initial values.
 PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
 // The same with its report. A file that cannot be read at all reports
 // nothing lost: its save fails or goes elsewhere, and never replaces it.
+// Two such files are reported all the same, so that the window says why it
+// shows nothing of them and that no save will replace them: one larger than
+// kMaxOptionsFileBytes (Fault::TooLarge) and one behind another user's link
+// (Fault::ForeignLink).
 OptionsRead readOptionsIn(const std::filesystem::path& folder);
 
 // The record of the options file `file` as LIT_OPTIONS reads it, put in
 // `record`, and its report in `report` when given. Only a regular file is
 // read: a folder gives std::errc::is_a_directory, a pipe or a device
-// FileError::NotRegularFile, other failures the system's error; `record`
-// and `report` are then unchanged.
+// FileError::NotRegularFile, a file larger than kMaxOptionsFileBytes
+// FileError::TooLarge (unread), a link of another user on the way
+// FileError::ForeignLink, other failures the system's error; `record` and
+// `report` are then unchanged.
 std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerSettings& record,
                                 OptionsReadReport* report = nullptr);
 
@@ -97,12 +109,16 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
 enum class KeepOriginal { No, Yes };
 
 // Replaces the options file in `folder` with `record`. The folder must exist;
-// an empty one (none known) fails. With KeepOriginal::Yes the file there is
+// an empty one (none known) fails, and so does a file there larger than
+// kMaxOptionsFileBytes (FileError::TooLarge), which is no options file and
+// is neither copied nor replaced. With KeepOriginal::Yes the file there is
 // first copied to originalCopyName() unless a copy already stands there; when
-// the copy cannot be made, nothing is written.
+// the copy cannot be made, nothing is written. A file the save creates gets
+// `access` (see replaceFile); one that exists keeps its permissions.
 OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
                                  const PractitionerSettings& record,
-                                 KeepOriginal keep = KeepOriginal::No);
+                                 KeepOriginal keep = KeepOriginal::No,
+                                 NewFileAccess access = NewFileAccess::Umask);
 
 // The same on bytes, without the file.
 PractitionerSettings readOptionsBytes(std::string_view bytes);

@@ -53,9 +53,12 @@ std::filesystem::path roamingAppData() {
 
 OptionsFolders chooseOptionsFolders(ProgramPlace place, const std::filesystem::path& programFolder,
                                     bool programFolderWritable,
-                                    const std::filesystem::path& userFolder, bool userFileExists) {
+                                    const std::filesystem::path& userFolder, bool userFileExists,
+                                    const std::filesystem::path& sharedFolder) {
+    // The programs' folder of a system install (/usr/bin) is no place for
+    // settings, and a file left there outlives the package's purge.
     if (place == ProgramPlace::SystemInstall) {
-        return {userFileExists ? userFolder : programFolder, userFolder};
+        return {userFileExists ? userFolder : sharedFolder, userFolder};
     }
     if (programFolderWritable || userFolder.empty()) return {programFolder, programFolder};
     return {userFileExists ? userFolder : programFolder, userFolder};
@@ -80,23 +83,31 @@ std::filesystem::path userSettingsFolder(const OptionsEnvironment& environment) 
 
 OptionsEnvironment OptionsEnvironment::ofProcess() {
     const char* home = std::getenv("HOME");
+#ifdef _WIN32
+    const std::filesystem::path shared;
+#else
+    const std::filesystem::path shared(build::kInstallSettingsDir);
+#endif
     return {std::filesystem::path(build::kInstallBinDir), std::getenv("XDG_CONFIG_HOME"),
-            home != nullptr && *home != '\0' ? home : systemHome(), roamingAppData()};
+            home != nullptr && *home != '\0' ? home : systemHome(), roamingAppData(), shared};
 }
 
 OptionsLocation::OptionsLocation(std::filesystem::path programFolder, bool programFolderWritable,
-                                 std::filesystem::path userFolder, ProgramPlace place)
+                                 std::filesystem::path userFolder, ProgramPlace place,
+                                 std::filesystem::path sharedFolder)
     : programFolder_(std::move(programFolder)),
       programFolderWritable_(programFolderWritable),
       userFolder_(std::move(userFolder)),
-      place_(place) {}
+      place_(place),
+      sharedFolder_(std::move(sharedFolder)) {}
 
 OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programFolder,
                                                   const OptionsEnvironment& environment) {
     const ProgramPlace place = programPlace(programFolder, environment.installBinDir);
     // A system folder is not probed: root could write there, and must not.
     const bool writable = place == ProgramPlace::Portable && isWritableFolder(programFolder);
-    return {std::move(programFolder), writable, userSettingsFolder(environment), place};
+    return {std::move(programFolder), writable, userSettingsFolder(environment), place,
+            environment.sharedFolder};
 }
 
 OptionsLocation OptionsLocation::forProgramFolder(std::filesystem::path programFolder) {
@@ -108,7 +119,7 @@ OptionsFolders OptionsLocation::folders() const {
     const bool userFileExists =
         !userFolder_.empty() && std::filesystem::exists(userFolder_ / kOptionsFileName, error);
     return chooseOptionsFolders(place_, programFolder_, programFolderWritable_, userFolder_,
-                                userFileExists);
+                                userFileExists, sharedFolder_);
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/utf8_path.h"
+#include "settings/options_file.h"
 #include "texts/settings_texts.h"
 
 namespace orvane {
@@ -12,18 +13,22 @@ namespace {
 
 using Fault = OptionsReadReport::Fault;
 
-std::string_view reasonOf(Fault fault) {
+std::string reasonOf(Fault fault) {
     switch (fault) {
         case Fault::UnclosedQuote:
-            return texts::kReadUnclosedQuote;
+            return std::string(texts::kReadUnclosedQuote);
         case Fault::Utf8:
-            return texts::kReadUtf8;
+            return std::string(texts::kReadUtf8);
         case Fault::MissingFields:
-            return texts::kReadMissingFields;
+            return std::string(texts::kReadMissingFields);
         case Fault::UnreadableField:
-            return texts::kReadUnreadableField;
+            return std::string(texts::kReadUnreadableField);
         case Fault::ExtraFields:
-            return texts::kReadExtraFields;
+            return std::string(texts::kReadExtraFields);
+        case Fault::TooLarge:
+            return texts::readTooLarge(kMaxOptionsFileBytes);
+        case Fault::ForeignLink:
+            return std::string(texts::kForeignLinkReason);
     }
     return {};
 }
@@ -57,8 +62,9 @@ std::filesystem::path originalCopyName(const std::filesystem::path& file) {
 std::string partialReadingMessage(const OptionsReadReport& report,
                                   const std::filesystem::path& file, OriginalOnSave onSave,
                                   const std::filesystem::path& savedTo) {
-    std::vector<std::string_view> reasons;
-    for (const Fault fault : report.faultList()) reasons.push_back(reasonOf(fault));
+    std::vector<std::string> reasonTexts;
+    for (const Fault fault : report.faultList()) reasonTexts.push_back(reasonOf(fault));
+    const std::vector<std::string_view> reasons(reasonTexts.begin(), reasonTexts.end());
     std::vector<std::string_view> unread;
     for (const SettingsField which : report.unreadFields()) {
         unread.push_back(texts::settingsFieldNames()[static_cast<std::size_t>(which)]);
@@ -73,6 +79,9 @@ std::string partialReadingMessage(const OptionsReadReport& report,
             break;
         case OriginalOnSave::LeftAlone:
             sentence = texts::originalLeftAlone(utf8FromPath(savedTo));
+            break;
+        case OriginalOnSave::Refused:
+            sentence = texts::kSaveRefusedWhileThere;
             break;
     }
     return texts::partialReadingMessage(utf8FromPath(file), reasons, unread, sentence);

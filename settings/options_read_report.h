@@ -23,8 +23,10 @@ struct OptionsReadReport {
         MissingFields,    // a line of fewer than eleven fields
         UnreadableField,  // a stray quote, text after a closing quote, a control byte
         ExtraFields,      // text after a line's eleventh field
+        TooLarge,         // far larger than an options file: not read, never replaced
+        ForeignLink,      // reached through another user's link: not read, never replaced
     };
-    static constexpr int kFaultCount = static_cast<int>(Fault::ExtraFields) + 1;
+    static constexpr int kFaultCount = static_cast<int>(Fault::ForeignLink) + 1;
 
     std::array<bool, kFaultCount> faults{};
     // Whether a record of the file gave the field; the others keep their
@@ -34,6 +36,9 @@ struct OptionsReadReport {
     // An empty or missing file is complete: it lost nothing.
     bool complete() const;
     bool has(Fault fault) const { return faults[static_cast<std::size_t>(fault)]; }
+    // Whether the file is no options file a save may copy or replace: too
+    // large, or behind another user's link.
+    bool refusesSave() const { return has(Fault::TooLarge) || has(Fault::ForeignLink); }
     void add(Fault fault) { faults[static_cast<std::size_t>(fault)] = true; }
     std::vector<Fault> faultList() const;
     // The fields no record gave, in file order.
@@ -51,6 +56,7 @@ enum class OriginalOnSave {
     CopiedFirst,      // copied to originalCopyName() before it is replaced
     EarlierCopyKept,  // a copy is already there: it stays, the file is replaced
     LeftAlone,        // the save goes to another folder; the file is not touched
+    Refused,          // too large, or behind another user's link: the save is refused
 };
 
 // The French message the settings window shows as it opens on `file`, read

@@ -1,5 +1,6 @@
 #include "settings/settings_session.h"
 
+#include "files/private_folder.h"
 #include "files/utf8_path.h"
 
 namespace orvane {
@@ -40,6 +41,7 @@ void SettingsSession::clearLetterHead() {
 
 OriginalOnSave SettingsSession::originalOnSave() const {
     if (location_.folders().write != loadedFrom_) return OriginalOnSave::LeftAlone;
+    if (reading_.refusesSave()) return OriginalOnSave::Refused;
     std::error_code error;
     const auto there =
         std::filesystem::symlink_status(originalCopyName(loadedFrom_ / kOptionsFileName), error);
@@ -59,20 +61,28 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     const std::filesystem::path folder = location_.folders().write;
     // The per-user folder may not exist before the first save; the program
     // folder always does, and is never created here. With no folder at all,
-    // the save fails in ECRIT_OPTIONS.
-    if (!folder.empty() && folder != location_.programFolder()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
+    // the save fails in ECRIT_OPTIONS. The user's folder and file are the
+    // user's alone, as a letter head and a practice's address are; the file
+    // beside a portable copy is shared by whoever runs that copy, as is the
+    // administrator's (an administrator may save it with XDG_CONFIG_HOME=/etc),
+    // and keeps the usual permissions.
+    const bool usersOwn = !folder.empty() && folder != location_.programFolder() &&
+                          folder != location_.sharedFolder();
+    if (usersOwn) {
+        if (const std::error_code error = createPrivateFolders(folder)) {
             return OptionsWriteResult::failed(utf8FromPath(folder / kOptionsFileName), error,
                                               false);
         }
     }
     // Only the file the record came from can lose what its reading passed
-    // over; a save into another folder leaves it as it is.
+    // over; a save into another folder leaves it as it is. A file too large
+    // or behind another user's link is neither copied nor replaced: the
+    // save refuses it and says so.
     const KeepOriginal keep =
-        !reading_.complete() && folder == loadedFrom_ ? KeepOriginal::Yes : KeepOriginal::No;
-    OptionsWriteResult result = ECRIT_OPTIONS(folder, *record_, keep);
+        !reading_.complete() && !reading_.refusesSave() && folder == loadedFrom_ ? KeepOriginal::Yes
+                                                                                 : KeepOriginal::No;
+    OptionsWriteResult result = ECRIT_OPTIONS(
+        folder, *record_, keep, usersOwn ? NewFileAccess::OwnerOnly : NewFileAccess::Umask);
     if (result.ok()) unload();
     return result;
 }

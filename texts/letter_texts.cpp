@@ -3,7 +3,6 @@
 #include <array>
 
 #include "texts/quoted.h"
-#include "texts/settings_texts.h"
 
 namespace orvane::texts {
 
@@ -43,9 +42,9 @@ std::string letterNotPrintedMessage(std::string_view reason) {
     return text;
 }
 
-std::string pdfNotWrittenReason(std::string_view file, std::error_code error) {
+std::string pdfNotWrittenReason(std::string_view file, std::string_view reason) {
     std::string text = "le fichier " + quoted(file) + " n'a pas pu être écrit";
-    if (error) text.append(" (").append(fileErrorReason(error)).append(")");
+    if (!reason.empty()) text.append(" (").append(reason).append(")");
     return text;
 }
 

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 // The texts of the patient letter and of its print command. Blanks are part
 // of the texts: the letter indents with spaces, so that the indentation
@@ -92,7 +91,9 @@ std::span<const std::string_view> highRiskAdviceLines();
 std::string letterNotPrintedMessage(std::string_view reason);
 
 // Why a letter did not come out.
-std::string pdfNotWrittenReason(std::string_view file, std::error_code error);
+// `reason` says why the file could not be written (fileErrorReason() or a
+// refusal of settings_texts.h); empty when no one knows.
+std::string pdfNotWrittenReason(std::string_view file, std::string_view reason);
 std::string printerRefusedReason(std::string_view printer);
 // A queue of the print service that cannot take the letter now; `said` is
 // what the service itself says of the queue, added when there is anything.

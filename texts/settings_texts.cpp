@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "texts/quoted.h"
 
@@ -52,6 +53,9 @@ static_assert(std::ranges::find(kFieldNames, std::string_view{}) == kFieldNames.
 
 constexpr std::string_view kBeforeSaving = " Corrigez-le avant d'enregistrer.";
 
+// A size in whole megabytes, as the limits are set.
+std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " Mo"; }
+
 }  // namespace
 
 std::span<const SettingsControlCaption> settingsCaptions() { return kCaptions; }
@@ -85,18 +89,22 @@ std::string fieldNotEncodableMessage(std::string_view field, std::string_view ch
            " ne peut pas être enregistré dans le fichier d'options." + std::string(kBeforeSaving);
 }
 
-std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept) {
-    return "Impossible d'enregistrer le fichier " + quoted(file) + " : " + fileErrorReason(error) +
+std::string writeFailedMessage(std::string_view file, std::string_view reason, bool previousKept) {
+    return "Impossible d'enregistrer le fichier " + quoted(file) + " : " + std::string(reason) +
            (previousKept
                 ? ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé."
                 : ".\nLes réglages ne sont pas enregistrés.");
 }
 
 std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
-                                      std::error_code error) {
+                                      std::string_view reason) {
     return "Impossible de copier le fichier " + quoted(file) + " dans " + quoted(copy) +
-           " avant de le remplacer : " + fileErrorReason(error) +
+           " avant de le remplacer : " + std::string(reason) +
            ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé.";
+}
+
+std::string readTooLarge(std::size_t maxBytes) {
+    return "il dépasse " + megabytes(maxBytes) + ", bien plus qu'un fichier d'options";
 }
 
 std::string originalWillBeCopied(std::string_view copy) {
@@ -116,8 +124,12 @@ std::string originalLeftAlone(std::string_view savedTo) {
 std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
                                   std::span<const std::string_view> unreadFields,
                                   std::string_view onSave) {
+    // Nothing of the file may have been used (a file too large, a quote
+    // never closed at its start): then no field comes from it.
+    const bool nothingRead = unreadFields.size() == kSettingsFieldNameCount;
     std::string message =
-        "Le fichier d'options " + quoted(file) + " n'a pu être lu qu'en partie : ";
+        "Le fichier d'options " + quoted(file) +
+        (nothingRead ? " n'a pas pu être lu : " : " n'a pu être lu qu'en partie : ");
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         if (i > 0) message += " ; ";
         message += reasons[i];
@@ -125,6 +137,8 @@ std::string partialReadingMessage(std::string_view file, std::span<const std::st
     message += ".\n";
     if (unreadFields.empty()) {
         message += "Les champs affichés viennent du fichier.";
+    } else if (nothingRead) {
+        message += "Aucun champ ne vient du fichier : tous ont leur valeur par défaut.";
     } else {
         message += "Champs non lus, remis à leur valeur par défaut : ";
         for (std::size_t i = 0; i < unreadFields.size(); ++i) {
@@ -156,6 +170,10 @@ std::string fileErrorReason(std::error_code error) {
     }
 #endif
     return "erreur du système (" + error.message() + ")";
+}
+
+std::string fileTooLargeReason(std::size_t maxBytes) {
+    return "le fichier dépasse " + megabytes(maxBytes) + ", bien plus qu'un fichier d'options";
 }
 
 }  // namespace orvane::texts

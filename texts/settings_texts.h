@@ -55,16 +55,17 @@ std::string fieldHasControlMessage(std::string_view field);
 // `character` is the UTF-8 text of the character, `codePoint` its value.
 std::string fieldNotEncodableMessage(std::string_view field, std::string_view character,
                                      char32_t codePoint);
-// `file` is the full path of the options file; `error` why the system refused;
-// `previousKept` whether a file was there before, which the failure left
-// unchanged (there is nothing to reassure about otherwise).
-std::string writeFailedMessage(std::string_view file, std::error_code error, bool previousKept);
+// `file` is the full path of the options file; `reason` why it could not be
+// written (fileErrorReason() or one of the refusals below); `previousKept`
+// whether a file was there before, which the failure left unchanged (there
+// is nothing to reassure about otherwise).
+std::string writeFailedMessage(std::string_view file, std::string_view reason, bool previousKept);
 
-// Copying the options file to keep it before a save failed (`error`);
+// Copying the options file to keep it before a save failed for `reason`;
 // nothing was saved and the file is unchanged. `file` and `copy` are full
 // paths.
 std::string originalCopyFailedMessage(std::string_view file, std::string_view copy,
-                                      std::error_code error);
+                                      std::string_view reason);
 
 // Why the options file was read only in part: each a clause of the message
 // the settings window shows as it opens.
@@ -77,18 +78,27 @@ inline constexpr std::string_view kReadUnreadableField =
     "un champ est illisible (guillemet en trop ou caractère de commande)";
 inline constexpr std::string_view kReadExtraFields =
     "une ligne a plus de onze champs, et ceux en trop sont ignorés";
+// A file far larger than any options file, which is not read at all; the
+// limit is `maxBytes`, said in megabytes.
+std::string readTooLarge(std::size_t maxBytes);
 
 // What the first save will do with that file, the message's last sentence.
 // `copy` is the full path of the copy, `savedTo` of the file saved instead.
 std::string originalWillBeCopied(std::string_view copy);
 std::string originalCopyAlreadyKept(std::string_view copy);
 std::string originalLeftAlone(std::string_view savedTo);
+// The file is no options file a save may replace: far too large, or
+// reached through another user's link, which no save follows.
+inline constexpr std::string_view kSaveRefusedWhileThere =
+    "L'enregistrement sera refusé tant que ce fichier sera là : déplacez-le ou supprimez-le "
+    "d'abord.";
 
 // The message shown as the settings window opens on a file read only in
 // part: `file` its full path, `reasons` clauses above, `unreadFields` the
 // names (from settingsFieldNames()) of the fields the file did not give,
-// which show their initial values, and `onSave` one of the three sentences
-// above.
+// which show their initial values, and `onSave` one of the sentences
+// above. When the file gave no field at all, it says that the file could
+// not be read rather than read in part.
 std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
                                   std::span<const std::string_view> unreadFields,
                                   std::string_view onSave);
@@ -96,5 +106,16 @@ std::string partialReadingMessage(std::string_view file, std::span<const std::st
 // The reason of a file error in French, for the common cases; other errors
 // keep the system's own text after a French lead.
 std::string fileErrorReason(std::error_code error);
+
+// Why a file was refused when the system had no complaint, for the same
+// messages: a save never writes into a device or a pipe, nor follows a
+// symbolic link of another user (who could choose where a patient's letter
+// goes, or make root overwrite any file).
+inline constexpr std::string_view kNotRegularFileWriteReason =
+    "ce nom désigne un périphérique ou un tube, et non un fichier ordinaire";
+inline constexpr std::string_view kForeignLinkReason =
+    "le chemin passe par un lien symbolique d'un autre utilisateur, qui n'est pas suivi";
+// A file read whole that is larger than `maxBytes`, said in megabytes.
+std::string fileTooLargeReason(std::size_t maxBytes);
 
 }  // namespace orvane::texts

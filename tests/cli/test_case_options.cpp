@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
+#include "../files/file_fixture.h"
+#endif
 #include "cli/case_options.h"
 #include "cli/input_error.h"
 #include "run_cli.h"
@@ -206,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CommandLineCase>& param) { return param.param.name; });
 
 #ifndef _WIN32
+using orvane::testing::ScratchFolder;
+
 // A pipe as options file is refused at once, even with no writer at the
 // other end: reading it would wait for ever.
 TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
@@ -222,6 +231,53 @@ TEST(CommandLine, LetterOptionsFromAPipeAreRefusedAtOnce) {
     EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
                            " » : ce n'est pas un fichier ordinaire (un tube ou un périphérique "
                            "peut ne jamais finir)\n");
+}
+
+// An options file past 1 MB is no options file: refused unread, named or
+// found beside the program, before anything is computed. 50 GB that take no
+// room on the disk once aborted the program.
+TEST(CommandLine, LetterOptionsOverAMegabyteAreRefusedUnread) {
+    const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
+    const std::filesystem::path options = folder / "options.txt";
+    { std::ofstream create(options); }
+    std::filesystem::resize_file(options, std::uintmax_t{50} << 30);
+    const std::string name = options.string();
+    const std::string expected = "orvane-calc : impossible de lire « " + name +
+                                 " » : le fichier dépasse 1 Mo, bien plus qu'un fichier "
+                                 "d'options\n";
+
+    const testing::CliRun named =
+        runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err, expected);
+
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string_view args[] = {"--age", "38", "--lettre", "lettre.pdf"};
+    EXPECT_EQ(runOrvaneCalc(args, Environment{testing::kToday, false, folder}, in, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), expected);
+}
+
+// An options file behind another user's link is not read: run by root, its
+// target (any file) would go into a letter that user may read.
+TEST(CommandLine, LetterOptionsThroughAnotherUsersLinkAreRefused) {
+    const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
+    std::ofstream(folder / "reserve_a_root") << "secret";
+    std::filesystem::create_symlink("reserve_a_root", folder / "options.txt");
+    if (::lchown((folder / "options.txt").c_str(), 12345, 12345) != 0) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    const std::string name = (folder / "options.txt").string();
+    const testing::CliRun run =
+        runCli({"--age", "38", "--lettre", "lettre.pdf", "--options", name});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + name +
+                           " » : le chemin passe par un lien symbolique d'un autre utilisateur, "
+                           "qui n'est pas suivi\n");
 }
 #endif
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -61,6 +62,25 @@ inline struct stat statOf(const std::filesystem::path& file) {
     struct stat info {};
     ::stat(file.c_str(), &info);
     return info;
+}
+
+// A user of no importance, who owns the links and files "another user" made.
+constexpr uid_t kOtherUser = 12345;
+
+// Makes `link` a symbolic link to `target` that belongs to `owner`, as if
+// that user had made it. Only root may give a link away: false otherwise,
+// and the test cannot show anything.
+inline bool linkOf(uid_t owner, const std::filesystem::path& target,
+                   const std::filesystem::path& link) {
+    std::filesystem::create_symlink(target, link);
+    return ::lchown(link.c_str(), owner, owner) == 0;
+}
+
+// A folder anyone may write in but only the owner of an entry may remove
+// it from, as /tmp.
+inline void makeStickyFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    ::chmod(folder.c_str(), 01777);
 }
 
 }  // namespace orvane::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../file_size_limit.h"
+#include "../umask.h"
 #include "file_fixture.h"
 #include "files/copy_once.h"
 #include "files/file_errors.h"
@@ -24,18 +25,6 @@ std::string everyByte() {
     for (int value = 0; value < 256; ++value) bytes.push_back(static_cast<char>(value));
     return bytes + "\r\n" + std::string(100000, '\xE9');
 }
-
-// Sets the process's umask for the life of the object.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
-    ~Umask() { ::umask(saved_); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t saved_;
-};
 
 struct ModeCase {
     mode_t original;
@@ -132,6 +121,19 @@ TEST(CopyOnce, OriginalThatIsNoFileIsRefused) {
     std::filesystem::create_directory(folder / "dossier");
     EXPECT_EQ(copyOnce(folder / "dossier", folder / "dossier.orig"), std::errc::is_a_directory);
     EXPECT_EQ(folder.entries(), (Names{"dossier", "tube"}));
+}
+
+// The copy is made only of what the save that follows may replace: a link
+// of another user is refused before a byte of its target is copied.
+TEST(CopyOnce, OriginalThroughAnotherUsersLinkIsRefused) {
+    ScratchFolder folder;
+    put(folder / "reserve_a_root", "secret");
+    if (!linkOf(kOtherUser, "reserve_a_root", folder / "options.txt")) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    EXPECT_EQ(copyOnce(folder / "options.txt", folder / "options.txt.orig"),
+              FileError::ForeignLink);
+    EXPECT_EQ(folder.entries(), (Names{"options.txt", "reserve_a_root"}));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "../file_size_limit.h"
+#include "../umask.h"
 #include "file_fixture.h"
+#include "files/file_errors.h"
 #include "files/replace_file.h"
 
 namespace orvane::testing {
@@ -121,26 +123,99 @@ TEST(ReplaceFile, RemovesTemporaryFilesOfKilledSavesOnly) {
     EXPECT_EQ(contentOf(folder / "options.txt"), kNew);
 }
 
-// A device or a pipe is written in place: renaming over it would replace
-// the device node itself, and it holds no content a failed write could
-// lose. A pipe nobody reads refuses at once instead of blocking. The devices
-// are copies of /dev/null and /dev/full made in the scratch folder, so that
-// a fault here never replaces the system's own.
-TEST(ReplaceFile, DevicesAndPipesAreWrittenInPlace) {
+// Nothing is ever written into a device or a pipe, not even through a link
+// of the user's own: a save under root through a link to a disk would write
+// the options over its first sector. A pipe nobody reads is refused at
+// once too. The devices are made in the scratch folder (a copy of
+// /dev/null, of /dev/full, and a block device no driver serves), so that a
+// fault here never reaches the system's own.
+TEST(ReplaceFile, DevicesAndPipesGetNothing) {
     ScratchFolder folder;
     ASSERT_EQ(::mkfifo((folder / "tube").c_str(), 0600), 0);
-    EXPECT_EQ(replaceFile(folder / "tube", kNew), std::errc::no_such_device_or_address);
+    std::filesystem::create_symlink("tube", folder / "vers_tube");
+    EXPECT_EQ(replaceFile(folder / "tube", kNew), FileError::NotRegularFile);
+    EXPECT_EQ(replaceFile(folder / "vers_tube", kNew), FileError::NotRegularFile);
     EXPECT_TRUE(S_ISFIFO(statOf(folder / "tube").st_mode));
 
     if (::mknod((folder / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
-        ::mknod((folder / "plein").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        ::mknod((folder / "plein").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0 ||
+        ::mknod((folder / "disque").c_str(), S_IFBLK | 0600, makedev(240, 0)) != 0) {
         GTEST_SKIP() << "no device nodes may be made here";
     }
-    EXPECT_FALSE(replaceFile(folder / "nul", kNew));
-    EXPECT_EQ(replaceFile(folder / "plein", kNew), std::errc::no_space_on_device);
+    std::filesystem::create_symlink("disque", folder / "options.txt");
+    for (const char* name : {"nul", "plein", "disque", "options.txt"}) {
+        EXPECT_EQ(replaceFile(folder / name, kNew), FileError::NotRegularFile) << name;
+    }
     EXPECT_TRUE(S_ISCHR(statOf(folder / "nul").st_mode));
-    EXPECT_TRUE(S_ISCHR(statOf(folder / "plein").st_mode));
-    EXPECT_EQ(folder.entries(), (Names{"nul", "plein", "tube"}));
+    EXPECT_TRUE(S_ISBLK(statOf(folder / "disque").st_mode));
+    EXPECT_EQ(folder.entries(),
+              (Names{"disque", "nul", "options.txt", "plein", "tube", "vers_tube"}));
+}
+
+// A link another user made is never followed, wherever it lies and
+// whatever it leads to: in a folder all may write (as /tmp) it would send
+// the letter into that user's file, readable by them; in the user's own
+// folder, followed by root (a save under sudo with the user's HOME), it
+// would replace a file only root may write. Nothing is written anywhere.
+TEST(ReplaceFile, NeverFollowsAnotherUsersLink) {
+    ScratchFolder folder;
+    makeStickyFolder(folder / "partage");
+    std::filesystem::create_directory(folder / "chez_lui");
+    put(folder / "chez_lui/lettre.pdf", kOld);
+    put(folder / "reserve_a_root", kOld);
+    if (!linkOf(kOtherUser, folder / "chez_lui/lettre.pdf", folder / "partage/lettre.pdf")) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    ASSERT_TRUE(linkOf(kOtherUser, "../reserve_a_root", folder / "chez_lui/options.txt"));
+    ASSERT_EQ(::chown((folder / "chez_lui").c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_TRUE(linkOf(kOtherUser, folder / "chez_lui", folder / "partage/dossier"));
+    // The user's own link, leading to the other's: the chain is refused too.
+    std::filesystem::create_symlink("lettre.pdf", folder / "partage/mien.pdf");
+
+    for (const char* name :
+         {"partage/lettre.pdf", "chez_lui/options.txt", "partage/dossier/lettre.pdf",
+          "partage/dossier/nouvelle.pdf", "partage/mien.pdf"}) {
+        EXPECT_EQ(replaceFile(folder / name, kNew), FileError::ForeignLink) << name;
+    }
+    EXPECT_EQ(contentOf(folder / "chez_lui/lettre.pdf"), kOld);
+    EXPECT_EQ(contentOf(folder / "reserve_a_root"), kOld);
+    EXPECT_EQ(folder.entries(), (Names{"chez_lui", "partage", "reserve_a_root"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "partage/lettre.pdf"));
+}
+
+// In a sticky folder a user may not replace another's file; root could,
+// and the file would keep its owner: the patient's letter would become
+// theirs. So root is refused too, unless the file is the folder owner's.
+TEST(ReplaceFile, LeavesAnotherUsersFileInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may replace another user's file there";
+    ScratchFolder folder;
+    makeStickyFolder(folder / "partage");
+    put(folder / "partage/lettre.pdf", kOld);
+    ASSERT_EQ(::chown((folder / "partage/lettre.pdf").c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_EQ(replaceFile(folder / "partage/lettre.pdf", kNew), std::errc::permission_denied);
+    EXPECT_EQ(contentOf(folder / "partage/lettre.pdf"), kOld);
+
+    ASSERT_EQ(::chown((folder / "partage").c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_FALSE(replaceFile(folder / "partage/lettre.pdf", kNew));
+    EXPECT_EQ(contentOf(folder / "partage/lettre.pdf"), kNew);
+}
+
+// A file the save creates gets the access asked for, whatever the umask;
+// one that exists keeps its own permissions either way.
+TEST(ReplaceFile, NewFileGetsTheAccessAskedFor) {
+    for (const mode_t mask : {022u, 0u, 0277u}) {
+        ScratchFolder folder;
+        const Umask umask(mask);
+        ASSERT_FALSE(replaceFile(folder / "options.txt", kNew, NewFileAccess::OwnerOnly));
+        EXPECT_EQ(statOf(folder / "options.txt").st_mode & 07777, 0600u) << std::oct << mask;
+        ASSERT_FALSE(replaceFile(folder / "lettre.pdf", kNew));
+        EXPECT_EQ(statOf(folder / "lettre.pdf").st_mode & 07777, 0666u & ~mask) << std::oct << mask;
+
+        put(folder / "ancien.txt", kOld);
+        ASSERT_EQ(::chmod((folder / "ancien.txt").c_str(), 0644), 0);
+        ASSERT_FALSE(replaceFile(folder / "ancien.txt", kNew, NewFileAccess::OwnerOnly));
+        EXPECT_EQ(statOf(folder / "ancien.txt").st_mode & 07777, 0644u) << std::oct << mask;
+    }
 }
 
 }  // namespace

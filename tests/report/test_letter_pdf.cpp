@@ -2,6 +2,9 @@
 // poppler's tools: the texts and their order, blanks and weights, and the
 // page geometry in centimetres.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -377,11 +380,13 @@ private slots:
         QTest::newRow("a folder") << folder_.path()
                                   << "le fichier « " + folder_.path() +
                                          " » n'a pas pu être écrit (un dossier porte ce nom)";
-        // Qt's own PDF output ends "successfully" on a full disk.
+        // A device gets nothing: no letter over a disk or into a terminal.
         if (QFileInfo::exists("/dev/full")) {
-            QTest::newRow("full disk")
-                << "/dev/full"
-                << QString("le fichier « /dev/full » n'a pas pu être écrit (le disque est plein)");
+            QTest::newRow("device") << "/dev/full"
+                                    << QString(
+                                           "le fichier « /dev/full » n'a pas pu être écrit (ce "
+                                           "nom désigne un périphérique ou un tube, et non un "
+                                           "fichier ordinaire)");
         }
     }
 
@@ -428,6 +433,29 @@ private slots:
         QCOMPARE(kept.readAll(), earlierBytes);
         QVERIFY(!QFileInfo::exists(fresh));
         QCOMPARE(QDir(folder_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // A link another user planted in a folder all may write (as /tmp) is not
+    // followed: the letter would land in their file, readable by them.
+    void linkOfAnotherUserIsNotFollowed() {
+        const QString shared = path("partage");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        const QString theirs = path("la_leur.pdf");
+        const QString link = shared + "/lettre.pdf";
+        QVERIFY(QFile::link(theirs, link));
+        if (::lchown(QFile::encodeName(link).constData(), 12345, 12345) != 0) {
+            QSKIP("only root may give a link to another user");
+        }
+        PdfChoice choice(link);
+        QtLetterPrinter printer(choice.chooser());
+        const PrintResult result = printTo(printer, "DURAND Sophie");
+        QCOMPARE(result.status, PrintResult::Status::Failed);
+        QCOMPARE(QString::fromStdString(sendFailureReason(result.failure.value())),
+                 "le fichier « " + link +
+                     " » n'a pas pu être écrit (le chemin passe par un lien symbolique d'un autre "
+                     "utilisateur, qui n'est pas suivi)");
+        QVERIFY(!QFileInfo::exists(theirs));
     }
 
     // Direction controls in a name cannot turn the age of 38 into "83"; a

@@ -1,10 +1,13 @@
 // Options files no version of the program wrote: bytes that are not the
-// UTF-8 they may look like, a file of 100 MB, a last line without its end.
-// Each is read to a record the next save keeps; none stops the program.
+// UTF-8 they may look like, a file past 1 MB, a last line without its end.
+// Each is read to a record the next save keeps, or refused unread; none
+// stops the program.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "files/file_errors.h"
 #include "settings/options_file.h"
 #include "settings_fixture.h"
 
@@ -60,18 +63,28 @@ std::string caseName(const ::testing::TestParamInfo<HostileOptions>& tested) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileOptionsTest, ::testing::ValuesIn(kHostileOptions), caseName);
 
-// A 100 MB file of records is read whole; the last record wins, as in any
-// file, even without its line end.
-TEST(HostileOptions, HundredMegabyteFileGivesItsLastRecord) {
+// An options file is one short record. A file of 1 MB is still read whole,
+// its last record winning even without its line end; one byte more is no
+// options file (a 50 GB one once aborted the program, a 1 GB one froze the
+// window): it is refused unread, and its reading reports it.
+TEST(HostileOptions, FileOverAMegabyteIsRefusedUnread) {
     TempFolder folder;
     const std::string filler = "\"\",\"OLD\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"100\"\r\n";
     const std::string last = "\"\",\"MARTIN\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"300\"";
     std::string bytes;
-    bytes.reserve(100 << 20);
-    while (bytes.size() + filler.size() < (100u << 20) - last.size()) bytes += filler;
-    bytes += last;
+    while (bytes.size() + filler.size() < (1u << 20) - last.size()) bytes += filler;
+    bytes += std::string((1u << 20) - last.size() - bytes.size(), '\n') + last;
+    ASSERT_EQ(bytes.size(), 1u << 20);
     writeBytes(folder.options(), bytes);
     EXPECT_EQ(LIT_OPTIONS(folder.path()), withNomAndThreshold("MARTIN", "300"));
+
+    writeBytes(folder.options(), bytes + "\n");
+    EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{});
+    PractitionerSettings record = withNomAndThreshold("GARDE", "250");
+    EXPECT_EQ(readOptionsFile(folder.options(), record), FileError::TooLarge);
+    EXPECT_EQ(record, withNomAndThreshold("GARDE", "250"));
+    EXPECT_EQ(readOptionsIn(folder.path()).report.faultList(),
+              std::vector<OptionsReadReport::Fault>{OptionsReadReport::Fault::TooLarge});
 }
 
 }  // namespace

@@ -309,6 +309,38 @@ TEST_F(PartlyReadFile, SaveIsRefusedWhenTheDiskFillsDuringTheCopy) {
 }
 #endif
 
+// A file far larger than an options file is no options file: the window
+// says it was not read, and no save copies it (a sparse file of 50 GB would
+// fill the disk) nor replaces it (whatever it is would be lost) while it
+// is there. Once it is moved away, the same window saves.
+TEST(SettingsSession, TooLargeFileIsSaidAndNeverReplaced) {
+    TempFolder program;
+    const std::string big(kMaxOptionsFileBytes + 1, 'x');
+    writeBytes(program.options(), big);
+    SettingsSession session{OptionsLocation(program.path(), true, {})};
+    session.show();
+    EXPECT_EQ(session.takeOpeningMessage(),
+              "Le fichier d'options « " + program.options().string() +
+                  " » n'a pas pu être lu : il dépasse 1 Mo, bien plus qu'un fichier d'options.\n"
+                  "Aucun champ ne vient du fichier : tous ont leur valeur par défaut.\n"
+                  "Vérifiez-les avant d'enregistrer. L'enregistrement sera refusé tant que ce "
+                  "fichier sera là : déplacez-le ou supprimez-le d'abord.");
+    EXPECT_EQ(session.record(), PractitionerSettings{});
+    session.setField(SettingsField::Nom, "DUPONT");
+    const OptionsWriteResult result = session.Enregistre_Click();
+    EXPECT_EQ(saveFailureMessage(result),
+              "Impossible d'enregistrer le fichier « " + program.options().string() +
+                  " » : le fichier dépasse 1 Mo, bien plus qu'un fichier d'options.\nLes "
+                  "réglages ne sont pas enregistrés ; le fichier précédent est inchangé.");
+    EXPECT_EQ(readBytes(program.options()), big);
+    EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
+    EXPECT_EQ(session.state(), State::LoadedShown);
+
+    std::filesystem::rename(program.options(), program.path() / "gros.txt");
+    ASSERT_TRUE(session.Enregistre_Click().ok());
+    EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "DUPONT");
+}
+
 // A save that goes to the user's folder leaves the program folder's file
 // as it is: no copy is needed, and the message says where the save goes.
 TEST(SettingsSession, PartlyReadFileOfAReadOnlyFolderIsLeftAlone) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "files/copy_once.h"
+#include "files/device_names.h"
 #include "files/file_errors.h"
 #include "files/read_regular_file.h"
 #include "files/replace_file.h"
@@ -157,15 +159,63 @@ TEST(WindowsReplaceFile, RemovesTemporariesOfKilledSavesOnly) {
     EXPECT_EQ(contentOf(folder / "options.txt"), "neuf");
 }
 
-// NUL holds nothing a failed save could lose: it is written in place,
-// never renamed over.
-TEST(WindowsReplaceFile, DeviceIsWrittenInPlace) { EXPECT_FALSE(replaceFile("NUL", "x")); }
+// The names Windows takes for its devices, in any folder: refused on the
+// name alone, since opening COM1 or AUX waits for a serial line.
+TEST(WindowsDeviceNames, AreTheReservedNamesWithOrWithoutExtension) {
+    for (const char* name : {"CON",
+                             "prn",
+                             "Aux",
+                             "NUL",
+                             "nul.txt",
+                             "AUX.csv",
+                             "aux.tar.gz",
+                             "COM1",
+                             "com9.txt",
+                             "LPT1",
+                             "lpt3.pdf",
+                             "COM0",
+                             "COM\xC2\xB9",
+                             "LPT\xC2\xB3.txt",
+                             "CON .txt",
+                             "AUX:flux",
+                             "CONIN$",
+                             "conout$",
+                             "C:\\dossier\\aux.csv",
+                             "dossier/Com1.csv",
+                             "..\\NUL"}) {
+        EXPECT_TRUE(isWindowsDeviceName(pathFromUtf8(name))) << name;
+    }
+    for (const char* name : {"CONSOLE", "AUXILIAIRE.csv", "COM10", "LPT", "COMX", "nul_", "xAUX",
+                             "aux\\cas.csv", "cas.aux", ".aux", "options.txt"}) {
+        EXPECT_FALSE(isWindowsDeviceName(pathFromUtf8(name))) << name;
+    }
+}
+
+// A device gets nothing: no save writes to a printer port or a serial line,
+// nor to NUL, where it would seem to succeed.
+TEST(WindowsReplaceFile, DevicesAreRefused) {
+    ScratchFolder folder;
+    for (const std::filesystem::path& name :
+         {std::filesystem::path(L"NUL"), std::filesystem::path(L"COM1"), folder / "aux.pdf",
+          folder / "LPT1.pdf"}) {
+        EXPECT_EQ(replaceFile(name, "x"), FileError::NotRegularFile) << utf8FromPath(name);
+    }
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(WindowsCopyOnce, DeviceNamesAreRefused) {
+    ScratchFolder folder;
+    put(folder / "options.txt", "original");
+    EXPECT_EQ(copyOnce(folder / "COM1", folder / "COM1.orig"), FileError::NotRegularFile);
+    EXPECT_EQ(copyOnce(folder / "options.txt", folder / "aux.orig"), std::errc::file_exists);
+    EXPECT_EQ(folder.entries(), Names{"options.txt"});
+}
 
 TEST(WindowsReadRegularFile, ReadsAFileNamedWithAccents) {
     ScratchFolder folder;
     put(folder / "données été.csv", std::string("a\0b\r\n", 5));
     std::string bytes = "reste";
-    ASSERT_FALSE(readRegularFile(folder / "données été.csv", bytes));
+    ASSERT_FALSE(readRegularFile(folder / "données été.csv", 5, bytes));
     EXPECT_EQ(bytes, std::string("a\0b\r\n", 5));
 }
 
@@ -180,12 +230,23 @@ TEST(WindowsReadRegularFile, RefusesWhatIsNotAFileOnADisk) {
         {folder / "dossier", std::make_error_code(std::errc::is_a_directory)},
         {folder / "absent.txt", std::make_error_code(std::errc::no_such_file_or_directory)},
         {"NUL", FileError::NotRegularFile},
+        {folder / "AUX.csv", FileError::NotRegularFile},
+        {"com1", FileError::NotRegularFile},
     };
     for (const Case& c : cases) {
         std::string bytes = "reste";
-        EXPECT_EQ(readRegularFile(c.name, bytes), c.expected) << utf8FromPath(c.name);
+        EXPECT_EQ(readRegularFile(c.name, 1 << 20, bytes), c.expected) << utf8FromPath(c.name);
         EXPECT_EQ(bytes, "");
     }
+}
+
+// A file past the limit is refused unread, its size read from the handle.
+TEST(WindowsReadRegularFile, RefusesAFilePastTheLimit) {
+    ScratchFolder folder;
+    put(folder / "options.txt", std::string(1001, 'x'));
+    std::string bytes = "reste";
+    EXPECT_EQ(readRegularFile(folder / "options.txt", 1000, bytes), FileError::TooLarge);
+    EXPECT_EQ(bytes, "");
 }
 
 TEST(WindowsErrors, BecomePortableCodesTheTextsKnow) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "../cli/run_cli.h"
 #include "cli/program_folder.h"
@@ -37,6 +39,20 @@ TEST(WindowsLetter, IsRefusedAsNotInThisBuild) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// A file of cases under a device's name is refused before it is opened:
+// AUX.csv or COM1 would open a serial port and wait for ever.
+TEST(WindowsCases, DeviceNamesAreRefusedBeforeTheyAreOpened) {
+    for (const std::string_view name : {"AUX.csv", "com1", "C:\\cas\\nul.csv"}) {
+        const testing::CliRun run = testing::runCli({name});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_EQ(run.err, "orvane-calc : impossible de lire « " + std::string(name) +
+                               " » : ce n'est pas un fichier ordinaire (un tube ou un "
+                               "périphérique peut ne jamais finir)\n")
+            << name;
     }
 }
 
