@@ -9,9 +9,11 @@ namespace orvane {
 // Who may read a file that a save creates. A file that exists keeps its
 // own permissions either way.
 enum class NewFileAccess {
-    // What the user's umask leaves of read and write for all (a letter).
+    // What the user's umask leaves of read and write for all (a head of
+    // letters shared by several users).
     Umask,
-    // Its owner only (0600), whatever the umask (the user's own settings).
+    // Its owner only (0600), whatever the umask (the user's own settings, a
+    // patient's letter).
     OwnerOnly,
 };
 

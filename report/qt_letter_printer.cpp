@@ -198,9 +198,12 @@ SendResult QtLetterPrinter::endPdfFile() {
     };
     const std::optional<QByteArray> pdf = renderPdf();
     if (!pdf) return notWritten({});
+    // A letter names a patient and her risks: a new file is for the
+    // practitioner's account alone, as her settings are.
     const std::error_code error =
         replaceFile(QFile::encodeName(fileName).toStdString(),
-                    std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+                    std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                    NewFileAccess::OwnerOnly);
     if (error) return notWritten(error);
     return {};
 }

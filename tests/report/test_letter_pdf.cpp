@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "../file_size_limit.h"
+#include "../umask.h"
 #include "letter_fixture.h"
 #include "pdf_reading.h"
 #include "recording_printer.h"
@@ -433,6 +434,30 @@ private slots:
         QCOMPARE(kept.readAll(), earlierBytes);
         QVERIFY(!QFileInfo::exists(fresh));
         QCOMPARE(QDir(folder_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    // A letter names a patient and her risks: a new one is for the
+    // practitioner's account alone, whatever the umask; a file she had
+    // already given other permissions keeps them.
+    void newLetterIsPrivateAndAnOldOneKeepsItsMode() {
+        const Umask mask(022);
+        const QString fresh = path("privee.pdf");
+        const QString shared = path("partagee.pdf");
+        {
+            QFile file(shared);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0640) == 0);
+        for (const QString& file : {fresh, shared}) {
+            PdfChoice choice(file);
+            QtLetterPrinter printer(choice.chooser());
+            QCOMPARE(printTo(printer, "DURAND Sophie").status, PrintResult::Status::Printed);
+        }
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t{0600});
+        QVERIFY(::stat(QFile::encodeName(shared).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t{0640});
     }
 
     // A link another user planted in a folder all may write (as /tmp) is not
