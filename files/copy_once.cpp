@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "files/file_errors.h"
+#include "files/locked_temporary.h"
 #include "files/own_links.h"
 
 // The POSIX side; Windows has copy_once_windows.cpp.
@@ -79,6 +81,18 @@ std::error_code copyBytes(int from, int to) {
     }
 }
 
+// Gives the complete file `temporary` the name `copy`, which must not exist:
+// a hard link, or on a disk without them a rename that replaces nothing.
+std::error_code giveName(const std::filesystem::path& temporary,
+                         const std::filesystem::path& copy) {
+    if (::link(temporary.c_str(), copy.c_str()) == 0) return {};
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return lastError();
+    // The temporary file's name then goes: the caller's unlink finds nothing.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    return lastError();
+}
+
 // The new name should reach the disk before the original is replaced, so
 // that a crash in between cannot lose both. Best effort, as for the save
 // itself: a folder this user may write but not list cannot be opened, and
@@ -109,22 +123,33 @@ std::error_code copyOnce(const std::filesystem::path& file, const std::filesyste
     if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
     if (!S_ISREG(info.st_mode)) return FileError::NotRegularFile;
 
-    // O_EXCL refuses any name that exists, a link to nothing included.
-    Descriptor to(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         info.st_mode & kPrivateMode));
-    if (!to.valid()) return errno == EEXIST ? existingCopy(copy) : lastError();
+    // An earlier copy is kept as it is, without copying anything again.
+    struct stat there {};
+    if (::lstat(copy.c_str(), &there) == 0 || errno != ENOENT) return existingCopy(copy);
+
+    // The bytes go to a temporary file first, locked while they are written,
+    // and the copy's name is given only to a complete file: a save killed
+    // while copying leaves a temporary file, removed by the next save, never
+    // a partial copy that would pass for the earlier one and let the
+    // original be replaced.
+    removeStaleTemporaries(copy);
+    std::filesystem::path temporary;
+    Descriptor to(createLockedTemporary(copy, info.st_mode & kPrivateMode, temporary));
+    if (!to.valid()) return lastError();
     // Refused for a user who may not give a file away: the copy is then
     // this user's own, which is private too.
     [[maybe_unused]] const int owner = ::fchown(to.get(), info.st_uid, info.st_gid);
 
     std::error_code error = copyBytes(from.get(), to.get());
     if (!error && ::fsync(to.get()) != 0) error = lastError();
+    // The name is added while the temporary file is still held, so that no
+    // other save takes it for a killed one's. A link never replaces a name
+    // that exists: a copy made meanwhile by another save stays.
+    if (!error) error = giveName(temporary, copy);
+    ::unlink(temporary.c_str());
     if (const std::error_code closed = to.close(); !error) error = closed;
-    if (error) {
-        // A partial copy would pass for a complete one at the next save.
-        ::unlink(copy.c_str());
-        return error;
-    }
+    if (error == std::errc::file_exists) return existingCopy(copy);
+    if (error) return error;
     syncFolder(copy.parent_path());
     return {};
 }

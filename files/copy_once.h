@@ -22,8 +22,13 @@ namespace orvane {
 // FileError::ForeignLink, as replaceFile() would refuse it (POSIX; on
 // Windows a reserved device name gives FileError::NotRegularFile).
 //
-// The copy is created exclusively, so it never replaces anything nor
-// follows a link planted at its name. It holds what the original holds, so
+// The bytes are written to a temporary file beside the copy (as replaceFile
+// writes its own), which takes the copy's name only once complete and
+// flushed, by a hard link that never replaces a name that exists: a save
+// killed while copying leaves no partial copy that the next save would take
+// for an earlier one, and the temporary files such saves leave are removed
+// by the next copy. So the copy never replaces anything nor follows a link
+// planted at its name. It holds what the original holds, so
 // it is private: the original's permissions, narrowed to reading and writing
 // by its owner (never wider than 0600); it keeps the original's owner and
 // group where this process may give them. On Windows it takes the folder's

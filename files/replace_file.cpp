@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/file_errors.h"
+#include "files/locked_temporary.h"
 #include "files/own_links.h"
 #include "files/temporary_name.h"
 
@@ -19,52 +20,6 @@ namespace orvane {
 namespace {
 
 std::error_code lastError() { return {errno, std::system_category()}; }
-
-// A save holds a lock on its temporary file from creation to rename; a file
-// of that name nobody holds belongs to a save that was killed. Best effort:
-// a file that cannot be opened or locked stays.
-void removeStaleTemporaries(const std::filesystem::path& file) {
-    for (const std::filesystem::path& temporary : temporariesOf(file)) {
-        const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(temporary.c_str());
-        }
-        ::close(fd);
-    }
-}
-
-// Whether `name` still leads to the file open on `fd`.
-bool stillNamed(int fd, const std::filesystem::path& name) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// Opens a file that did not exist, so that two saves never share one, and
-// locks it for as long as this save writes it. Between the creation and the
-// lock, another save may take the new file for a killed save's and remove
-// it: then the lock is refused, or the name no longer leads to the file,
-// and a new name is tried.
-int createExclusive(const std::filesystem::path& file, mode_t mode,
-                    std::filesystem::path& created) {
-    std::mt19937 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        created = temporaryName(file, random);
-        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return fd;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, created)) return fd;
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return -1;
-}
 
 // Owner first: changing it may clear the set-id bits the mode then restores.
 // Neither is an error when refused: a user may not give a file away, and
@@ -133,7 +88,7 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     removeStaleTemporaries(target);
     std::filesystem::path temporary;
     const bool ownerOnly = access == NewFileAccess::OwnerOnly;
-    const int fd = createExclusive(target, ownerOnly ? 0600 : 0666, temporary);
+    const int fd = createLockedTemporary(target, ownerOnly ? 0600 : 0666, temporary);
     if (fd < 0) return lastError();
     if (existed && S_ISREG(previous.st_mode)) {
         keepAttributes(fd, previous);

@@ -2,9 +2,12 @@
 // and never written through whatever else stands at its name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,43 @@ TEST(CopyOnce, CopyStoppedPartWayLeavesNone) {
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(folder.entries(), Names{"options.txt"});
     EXPECT_EQ(contentOf(folder / "options.txt"), everyByte());
+}
+
+// A save killed while it copies, at any moment, leaves no copy or a whole
+// one: a partial copy would pass for the earlier one at the next save, which
+// would then replace the original. What the killed copy left is removed by
+// the next one, which is then complete.
+TEST(CopyOnce, CopyKilledAtAnyMomentLeavesNoPartialCopy) {
+    ScratchFolder folder;
+    const std::string original = everyByte() + std::string(8 * 1024 * 1024, 'x');
+    put(folder / "options.txt", original);
+    std::mt19937 random(20261214);
+    int killedBeforeTheName = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::filesystem::remove(folder / "options.txt.orig");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            copyOnce(folder / "options.txt", folder / "options.txt.orig");
+            ::_exit(0);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (std::filesystem::exists(folder / "options.txt.orig")) {
+            const std::string copy = contentOf(folder / "options.txt.orig");
+            ASSERT_TRUE(copy == original) << "a copy of " << copy.size() << " bytes of "
+                                          << original.size() << ", attempt " << attempt;
+        } else {
+            ++killedBeforeTheName;
+        }
+    }
+    EXPECT_GT(killedBeforeTheName, 0) << "no copy was ever killed part way";
+    std::filesystem::remove(folder / "options.txt.orig");
+    ASSERT_FALSE(copyOnce(folder / "options.txt", folder / "options.txt.orig"));
+    EXPECT_TRUE(contentOf(folder / "options.txt.orig") == original);
+    EXPECT_EQ(folder.entries(), (Names{"options.txt", "options.txt.orig"}));
 }
 
 TEST(CopyOnce, OriginalThatIsNoFileIsRefused) {
