@@ -80,13 +80,15 @@ public:
     // state counts as checked). Changing it alone recomputes nothing.
     void setHistoryBox(int value);
 
-    void CmdCalcule_Click();
+    // "Calcule" (CmdCalcule_Click): the calculation sequence.
+    void calculate();
     // An item of List1 was checked or unchecked; does nothing when the item
     // already has that state.
     void checkMarker(int index, bool checked);
     void clickMarker(int index);
-    // New patient: unchecks the markers one by one, then EFFACE.
-    void CmdEfface_Click();
+    // "Nouvelle Patiente" (CmdEfface_Click): unchecks the markers one by
+    // one, then resets the case (EFFACE).
+    void newPatient();
 
     // ---- State ----
 
@@ -188,9 +190,9 @@ private:
     void onCaptionChanged(LabelId id) {
         if (isResultLabel(id)) {
             applyColourRule(id);
-        } else if (id == LabelId::LblAgeGesta) {
+        } else if (id == LabelId::GestationalAge) {
             // The formulas use the age the label shows: the dating of the current LCC, or nothing.
-            case_.AgeGesta = case_.AgeGestaCalc;
+            case_.gestationalAge = case_.datedGestationalAge;
         }
     }
     // A frame has no change behaviour: the reload only needs to know which
@@ -205,12 +207,13 @@ private:
     void ageFromBirthDate();
     void datingFromLcc();
 
-    // Operations of the window, run only by its own events.
-    void RAP_VRAIS();
-    void ODDS_AGETERME();
-    void RISK_RELATIF();
-    void EFFACE();
-    void CALCULE_ECHO();
+    // Operations of the window, run only by its own events; the classic
+    // name of each follows it.
+    void computeLikelihoodRatio();  // RAP_VRAIS
+    void computeAgeOddsAtTerm();    // ODDS_AGETERME
+    void computeRelativeRisk();     // RISK_RELATIF
+    void resetCase();               // EFFACE
+    void computeRiskAfterScan();    // CALCULE_ECHO
 
     // The calculation sequence, in steps.
     bool ageGuard();
@@ -235,8 +238,8 @@ private:
     bool nuchalInputAcceptable() const;
 
     void coefficientUpdate();
-    void INFO_SIGNE_ECHO();
-    void setRiskEcho(double base);
+    void showMarkerExplanation();  // INFO_SIGNE_ECHO
+    void setRiskAfterScan(double base);
 
     Locale locale_;
     MessageSink& messages_;

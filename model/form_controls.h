@@ -25,32 +25,41 @@ inline constexpr Rgb kHighRiskFore{255, 255, 255};
 inline constexpr Rgb kNormalBack{224, 224, 224};
 inline constexpr Rgb kNormalFore{0, 0, 64};
 
-// The counts follow from the last id of each enum.
-enum class TextBoxId { TxtDateNaiss, TxtAgeMat, TxtDatEcho, TxtLCC, TxtNC, TxtRiskSero };
-inline constexpr int kTextBoxCount = static_cast<int>(TextBoxId::TxtRiskSero) + 1;
+// The counts follow from the last id of each enum. Each id is named after
+// what its control holds; controlName() gives the classic object name,
+// written beside each id here so that it can still be searched for.
+enum class TextBoxId {
+    BirthDate,           // TxtDateNaiss
+    MaternalAge,         // TxtAgeMat
+    ExamDate,            // TxtDatEcho
+    CrownRumpLength,     // TxtLCC
+    NuchalTranslucency,  // TxtNC
+    SerumRisk,           // TxtRiskSero, the last
+};
+inline constexpr int kTextBoxCount = static_cast<int>(TextBoxId::SerumRisk) + 1;
 
 // The nine result labels come first: they carry the colour rule.
 enum class LabelId {
-    LblAge,
-    LblAgeT,
-    LblRCN,
-    LblRCNT,
-    LblRiskSero,
-    LblRiskSeroT,
-    LblRiskInt,
-    LblRiskIntT,
-    LblRiskEcho,  // the last result label
-    LblMedCn,
-    LblMultMed,
-    LblRisqRelatif,
-    LblRapVrai,
-    LblAgeGesta,
-    LblCoef,
-    LblSignes,
-    LblRGlobal,  // the last
+    AgeRiskAtGestationalAge,         // LblAge
+    AgeRiskAtTerm,                   // LblAgeT
+    NuchalRiskAtGestationalAge,      // LblRCN
+    NuchalRiskAtTerm,                // LblRCNT
+    SerumRiskAt15To18Weeks,          // LblRiskSero
+    SerumRiskAtTerm,                 // LblRiskSeroT
+    IntegratedRiskAt15To18Weeks,     // LblRiskInt
+    IntegratedRiskAtTerm,            // LblRiskIntT
+    RiskAfterMorphologyScan,         // LblRiskEcho, the last result label
+    NuchalMedian,                    // LblMedCn
+    NuchalMultipleOfMedian,          // LblMultMed
+    RelativeRisk,                    // LblRisqRelatif
+    LikelihoodRatio,                 // LblRapVrai
+    GestationalAge,                  // LblAgeGesta
+    MarkersCoefficient,              // LblCoef
+    MarkerExplanation,               // LblSignes
+    RoundedRiskAfterMorphologyScan,  // LblRGlobal, hidden: the letter's global risk; the last
 };
-inline constexpr int kLabelCount = static_cast<int>(LabelId::LblRGlobal) + 1;
-inline constexpr int kResultLabelCount = static_cast<int>(LabelId::LblRiskEcho) + 1;
+inline constexpr int kLabelCount = static_cast<int>(LabelId::RoundedRiskAfterMorphologyScan) + 1;
+inline constexpr int kResultLabelCount = static_cast<int>(LabelId::RiskAfterMorphologyScan) + 1;
 constexpr bool isResultLabel(LabelId id) { return static_cast<int>(id) < kResultLabelCount; }
 
 // Frames whose caption or visibility the calculation changes, each named
@@ -70,11 +79,23 @@ enum class FrameId {
 inline constexpr int kFrameCount = static_cast<int>(FrameId::RiskAfterMorphologyScan) + 1;
 
 // Decorative pictures shown while their block has no result.
-enum class PictureId { ImgAge, ImgSero, ImgCN, ImgInt, ImgEchoMorph };
-inline constexpr int kPictureCount = static_cast<int>(PictureId::ImgEchoMorph) + 1;
+enum class PictureId {
+    AgePlaceholder,         // ImgAge
+    SerumPlaceholder,       // ImgSero
+    NuchalPlaceholder,      // ImgCN
+    IntegratedPlaceholder,  // ImgInt
+    MarkersPlaceholder,     // ImgEchoMorph, the last
+};
+inline constexpr int kPictureCount = static_cast<int>(PictureId::MarkersPlaceholder) + 1;
 
-enum class ScrollBarId { ScrAgeMat, ScrLCC, ScrCN, ScrRSero };
-inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::ScrRSero) + 1;
+// The bars beside the number boxes, each named after the box it moves.
+enum class ScrollBarId {
+    MaternalAge,         // ScrAgeMat
+    CrownRumpLength,     // ScrLCC
+    NuchalTranslucency,  // ScrCN
+    SerumRisk,           // ScrRSero, the last
+};
+inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::SerumRisk) + 1;
 
 struct LabelState {
     ControlText caption;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "report/imprime_lettre.h"
+#include "report/compose_letter.h"
 #include "report/send_failure.h"
 
 namespace orvane {

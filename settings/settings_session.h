@@ -65,11 +65,11 @@ public:
     void setField(SettingsField which, std::string text);
     // "Effacer": empties the ten header fields; the threshold stays.
     void clearLetterHead();
-    // "Enregistrer Quitter": writes the file, then unloads. On a refusal or a
+    // "Enregistrer Quitter" (Enregistre_Click): writes the file, then unloads. On a refusal or a
     // failure nothing is unloaded and the result says why.
-    OptionsWriteResult Enregistre_Click();
-    // "Quitter" and the close box: unload without writing.
-    void Quitte_Click() { unload(); }
+    OptionsWriteResult saveAndClose();
+    // "Quitter" (Quitte_Click) and the close box: unload without writing.
+    void quit() { unload(); }
     void unload();
 
     // Where the next save goes.

@@ -85,7 +85,7 @@ private:
     // Names for screen readers, where a control's caption says too little.
     void nameControls();
     void renderAccessibleResult(LabelId id);
-    void LIBELLES_PRINCIPAL();
+    void setCaptions();  // LIBELLES_PRINCIPAL
     void connectEvents();
 
     template <typename Id>

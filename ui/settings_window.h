@@ -49,7 +49,7 @@ private:
     void setFocusOrder();
     void connectEvents();
     void render();
-    void Enregistre_Click();
+    void saveAndClose();  // Enregistre_Click
     void clearLetterHead();
 
     std::shared_ptr<SettingsSession> session_;
