@@ -171,10 +171,11 @@ void CalculatorWindow::buildRiskBlocks(QWidget* client) {
                                kBlockCaption));
     buildIntegratedBlock(makeFrame(riskBlocks, nameOf(C::IntegratedBlock),
                                    twipsRect(120, 3120, 7095, 975), kBlockCaption));
-    cmdCalcule_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
-                             twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
-    cmdEfface_ = makeButton(riskBlocks, nameOf(C::NewPatientButton),
-                            twipsRect(8640, 3240, 975, 855), ":/icons/nouvelle_patiente.svg");
+    calculateButton_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
+                                  twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
+    newPatientButton_ =
+        makeButton(riskBlocks, nameOf(C::NewPatientButton), twipsRect(8640, 3240, 975, 855),
+                   ":/icons/nouvelle_patiente.svg");
 }
 
 void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry,
@@ -381,8 +382,8 @@ void CalculatorWindow::setFocusOrder() {
         bar(ScrollBarId::CrownRumpLength),
         box(T::NuchalTranslucency),
         box(T::CrownRumpLength),
-        cmdEfface_,
-        cmdCalcule_,
+        newPatientButton_,
+        calculateButton_,
     });
     // The bars take the focus first: Qt ignores a tab order that names a
     // widget which cannot take it.
@@ -409,8 +410,8 @@ void CalculatorWindow::nameControls() {
         {scrollBars_[slot(S::CrownRumpLength)], A::LccBar},
         {textBoxes_[slot(T::NuchalTranslucency)], A::Nuchal},
         {scrollBars_[slot(S::NuchalTranslucency)], A::NuchalBar},
-        {cmdCalcule_, A::CalculateButton},
-        {cmdEfface_, A::NewPatientButton},
+        {calculateButton_, A::CalculateButton},
+        {newPatientButton_, A::NewPatientButton},
         {quitButton_, A::QuitButton},
     };
     static_assert(std::size(named) == texts::kAccessibleControlCount);

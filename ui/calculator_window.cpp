@@ -130,11 +130,11 @@ void CalculatorWindow::connectEvents() {
     connect(markerList_, &QListWidget::itemClicked, this,
             [this, click](QListWidgetItem* item) { click(markerList_->row(item)); });
 
-    connect(cmdCalcule_, &QToolButton::clicked, this, [this] {
+    connect(calculateButton_, &QToolButton::clicked, this, [this] {
         form_.calculate();
         render();
     });
-    connect(cmdEfface_, &QToolButton::clicked, this, &CalculatorWindow::newPatient);
+    connect(newPatientButton_, &QToolButton::clicked, this, &CalculatorWindow::newPatient);
     connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
     connectMenus();
 }
@@ -178,13 +178,13 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             QWidget* focused = focusWidget();
-            const bool onCommand =
-                focused == cmdEfface_ || focused == quitButton_ || focused == cmdCalcule_;
-            (onCommand ? static_cast<QToolButton*>(focused) : cmdCalcule_)->click();
+            const bool onCommand = focused == newPatientButton_ || focused == quitButton_ ||
+                                   focused == calculateButton_;
+            (onCommand ? static_cast<QToolButton*>(focused) : calculateButton_)->click();
             break;
         }
         case Qt::Key_Escape:
-            cmdEfface_->click();
+            newPatientButton_->click();
             break;
         default:
             QMainWindow::keyPressEvent(event);
