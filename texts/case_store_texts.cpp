@@ -1,0 +1,75 @@
+#include "texts/case_store_texts.h"
+
+#include "texts/quoted.h"
+
+namespace orvane::texts {
+
+std::string caseStoreFailure(std::string_view file, std::string_view reason) {
+    return "dossiers des patientes " + quoted(file) + " : " + std::string(reason);
+}
+
+std::string storeCannotOpenReason(std::string_view reason) {
+    return "la base ne peut pas être ouverte ni créée (" + std::string(reason) + ")";
+}
+
+std::string storeWriteFailedReason(std::string_view reason) {
+    return "l'écriture a échoué (" + std::string(reason) + ") : rien n'a été enregistré";
+}
+
+std::string sqliteErrorReason(int code) {
+    return "erreur de la base de données n° " + std::to_string(code);
+}
+
+std::string caseSaved(std::string_view patient, long long caseId, long long versionId,
+                      std::string_view file) {
+    return "patiente " + quoted(patient) + " enregistrée : dossier " + std::to_string(caseId) +
+           ", version " + std::to_string(versionId) + ", dans " + quoted(file);
+}
+
+std::string backupWritten(std::string_view file) {
+    return "sauvegarde des dossiers écrite dans " + quoted(file);
+}
+
+std::string exportWritten(std::string_view file, long long versions) {
+    return std::to_string(versions) + (versions > 1 ? " versions écrites" : " version écrite") +
+           " dans " + quoted(file);
+}
+
+std::string storeOptionWithoutSave(std::string_view option) {
+    return "l'option « " + std::string(option) +
+           " » va avec --enregistrer, --dossiers-export ou --dossiers-sauvegarde";
+}
+
+std::string saveWithFile() {
+    return "--enregistrer enregistre une patiente, pas un fichier de patientes";
+}
+
+std::string storeNotInThisBuild(std::string_view option) {
+    return "l'option « " + std::string(option) +
+           " » n'existe pas dans cette version (pas de dossiers des patientes)";
+}
+
+const std::string_view kUsageCaseStore =
+    "Les dossiers des patientes, comme le menu « Dossier » de la fenêtre :\n"
+    "  --enregistrer \"NOM Prénom\"\n"
+    "                          avec les options d'une patiente : enregistre le cas\n"
+    "                          calculé comme une version de son dossier (le même que\n"
+    "                          « Enregistrer la patiente », avec le praticien des\n"
+    "                          options) ; même nom, même date de naissance et même\n"
+    "                          date d'examen : une version de plus du même dossier\n"
+    "  --dossiers-export FICHIER.csv\n"
+    "                          écrit toutes les versions enregistrées (patiente,\n"
+    "                          dates, saisies telles que tapées, résultats,\n"
+    "                          praticien) en CSV « ; », UTF-8 avec BOM, pour un\n"
+    "                          tableur ; fichier lisible par son seul propriétaire\n"
+    "  --dossiers-sauvegarde FICHIER\n"
+    "                          copie cohérente de la base, même pendant qu'une\n"
+    "                          fenêtre enregistre\n"
+    "  --dossiers BASE         base à utiliser (par défaut : dossiers.sqlite dans\n"
+    "                          ~/.local/share/orvane, ou à côté d'options.txt pour\n"
+    "                          une copie portable)\n"
+    "  Une base vide (0 octet), endommagée, étrangère ou d'une version plus récente\n"
+    "  n'est jamais modifiée : la raison s'affiche et le statut de sortie est 1.\n"
+    "\n";
+
+}  // namespace orvane::texts
