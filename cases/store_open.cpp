@@ -29,7 +29,10 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 // leaves no half-made file that the next start would refuse as empty, and
 // two programs starting together both end up using the same whole file.
 std::error_code createDatabase(const std::filesystem::path& file) {
-    if (const std::error_code error = createPrivateFolders(file.parent_path())) return error;
+    // A bare name is in the current folder, which exists.
+    if (file.has_parent_path()) {
+        if (const std::error_code error = createPrivateFolders(file.parent_path())) return error;
+    }
     std::mt19937 random(std::random_device{}());
     const std::filesystem::path temporary = temporaryName(file, random);
     // Owner only whatever the umask; SQLite gives the -wal and -shm files

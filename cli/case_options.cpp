@@ -1,10 +1,12 @@
 #include "cli/case_options.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "cli/case_fields.h"
 #include "cli/input_error.h"
+#include "texts/case_store_texts.h"
 #include "texts/command_line_texts.h"
 
 namespace orvane::cli {
@@ -25,7 +27,20 @@ constexpr std::array<LetterOption, 4> kLetterOptions{{
     {"--options", &LetterRequest::optionsFile},
 }};
 
+// The options of the patients' files; none may be empty.
+struct StoreOption {
+    std::string_view name;
+    std::string_view StoreRequest::*field;
+};
+constexpr std::array<StoreOption, 4> kStoreOptions{{
+    {"--enregistrer", &StoreRequest::saveAs},
+    {"--dossiers-export", &StoreRequest::exportFile},
+    {"--dossiers-sauvegarde", &StoreRequest::backupFile},
+    {"--dossiers", &StoreRequest::database},
+}};
+
 constexpr std::size_t kFirstCompanion = 2;
+constexpr std::size_t kOptionsFileOption = 3;
 constexpr std::size_t kPatientNameOption = 2;  // the one letter option that may be empty
 constexpr std::string_view kStandardInput = "-";
 
@@ -49,6 +64,7 @@ public:
             }
         }
         checkLetterOptions();
+        if (checkStoreOptions()) return result_;
         if (fileGiven_) {
             if (caseOptionSeen_) throw InputError(texts::fileWithOptions());
             result_.action = Action::File;
@@ -75,6 +91,8 @@ private:
         const LetterRequest& letter = result_.letter;
         if (!letter.requested()) {
             for (std::size_t i = kFirstCompanion; i < kLetterOptions.size(); ++i) {
+                // The practitioner of a save is read from the options file too.
+                if (i == kOptionsFileOption && !result_.store.saveAs.empty()) continue;
                 if (letterGiven_[i]) throw InputError(texts::needsLetter(kLetterOptions[i].name));
             }
             return;
@@ -82,6 +100,46 @@ private:
         if (fileGiven_) throw InputError(texts::letterWithFile());
         if (!letter.pdfFile.empty() && !letter.printerQueue.empty())
             throw InputError(texts::twoLetterDestinations());
+    }
+
+    // True when the command is an action on the patients' files.
+    bool checkStoreOptions() {
+        const StoreRequest& store = result_.store;
+        const bool exporting = !store.exportFile.empty();
+        const bool backingUp = !store.backupFile.empty();
+        if (!store.requested()) {
+            if (storeGiven_) throw InputError(texts::storeOptionWithoutSave("--dossiers"));
+            return false;
+        }
+        if (!store.saveAs.empty()) {
+            if (fileGiven_) throw InputError(texts::saveWithFile());
+            if (exporting || backingUp) {
+                throw InputError(texts::storeOptionWithoutSave(
+                    exporting ? "--dossiers-export" : "--dossiers-sauvegarde"));
+            }
+            return false;
+        }
+        const std::string_view action = exporting ? "--dossiers-export" : "--dossiers-sauvegarde";
+        if (exporting && backingUp) throw InputError(texts::repeatedOption(action));
+        if (fileGiven_ || caseOptionSeen_ || result_.letter.requested() ||
+            std::ranges::find(letterGiven_, true) != letterGiven_.end()) {
+            throw InputError(texts::storeActionAlone(action));
+        }
+        result_.action = exporting ? Action::ExportCases : Action::BackupCases;
+        return true;
+    }
+
+    bool parseStoreOption(std::string_view name, std::optional<std::string_view> attached) {
+        for (const StoreOption& option : kStoreOptions) {
+            if (name != option.name) continue;
+            std::string_view& value = result_.store.*option.field;
+            if (!value.empty()) throw InputError(texts::repeatedOption(name));
+            value = attached ? *attached : takeValue(name);
+            if (value.empty()) throw InputError(texts::emptyValue(name));
+            storeGiven_ = true;
+            return true;
+        }
+        return false;
     }
 
     // A letter option. An empty value counts as given: "--lettre ''" names no
@@ -107,7 +165,7 @@ private:
             name = arg.substr(0, equals);
             attached = arg.substr(equals + 1);
         }
-        if (parseLetterOption(name, attached)) return;
+        if (parseLetterOption(name, attached) || parseStoreOption(name, attached)) return;
         const CaseField* field = fieldFromOption(name);
         if (field == nullptr) throw InputError(texts::unknownOption(name));
         caseOptionSeen_ = true;
@@ -148,6 +206,7 @@ private:
     std::array<bool, kLetterOptions.size()> letterGiven_{};
     bool caseOptionSeen_ = false;
     bool fileGiven_ = false;
+    bool storeGiven_ = false;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace orvane::cli {
 
 // What the command line asks for.
-enum class Action { Help, Version, SingleCase, File };
+enum class Action { Help, Version, SingleCase, File, ExportCases, BackupCases };
 
 // --lettre or --imprimante and their companions: the patient letter of the
 // single case, as a PDF file or sent to a queue of the print service.
@@ -21,10 +21,23 @@ struct LetterRequest {
     bool requested() const { return !pdfFile.empty() || !printerQueue.empty(); }
 };
 
+// The patients' files: --enregistrer with a single case, or one of the
+// actions --dossiers-export and --dossiers-sauvegarde, and the database
+// they use.
+struct StoreRequest {
+    std::string_view saveAs;      // --enregistrer: the patient's name; empty: no save
+    std::string_view exportFile;  // --dossiers-export
+    std::string_view backupFile;  // --dossiers-sauvegarde
+    std::string_view database;    // --dossiers; empty: the program's own
+
+    bool requested() const { return !saveAs.empty() || !exportFile.empty() || !backupFile.empty(); }
+};
+
 struct CommandLine {
     Action action = Action::SingleCase;
     CaseInput input;        // Action::SingleCase
     LetterRequest letter;   // Action::SingleCase
+    StoreRequest store;     // SingleCase (a save), ExportCases, BackupCases
     std::string_view file;  // Action::File: a path, or "-" for the standard input
 };
 
@@ -34,7 +47,10 @@ struct CommandLine {
 // an option given twice, a marker position that is not 0 to 7, and for a
 // file given together with patient options or with a second file, a letter
 // asked for a file, --lettre together with --imprimante, and --patiente or
-// --options without either. --lettre or --imprimante alone asks for the
+// --options without either (--options goes with --enregistrer too); for
+// --enregistrer with a file or without a case, --dossiers-export or
+// --dossiers-sauvegarde with anything but --dossiers, and --dossiers alone.
+// --lettre or --imprimante alone asks for the
 // letter of a blank window. Values are kept as typed;
 // they live as long as the arguments.
 CommandLine parseCommandLine(std::span<const std::string_view> args);

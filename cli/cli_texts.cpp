@@ -5,6 +5,7 @@
 #include "cli/case_output.h"
 #include "files/file_errors.h"
 #include "settings/file_failure_reason.h"
+#include "texts/case_store_texts.h"
 #include "texts/marker_texts.h"
 
 namespace orvane::cli {
@@ -48,7 +49,10 @@ std::string usageText() {
     text.push_back('\n');
     text.append(texts::kUsageColumns);
     appendOutputHeader(text);
-    text.append(texts::kUsageEnd);
+    // Between the file's columns and the options that end the text.
+    const std::string_view end = texts::kUsageEnd;
+    const std::size_t common = end.find("  -h, --help");
+    text.append(end.substr(0, common)).append(texts::kUsageCaseStore).append(end.substr(common));
     return text;
 }
 

@@ -1,41 +1,12 @@
-#include "cli/cli_texts.h"
-#include "cli/input_error.h"
 #include "cli/letter_output.h"
-#include "files/file_errors.h"
-#include "files/utf8_path.h"
-#include "settings/options_file.h"
-#include "settings/options_location.h"
+#include "cli/options_settings.h"
 
 namespace orvane::cli {
 
 PractitionerSettings letterSettings(const LetterRequest& request,
                                     const std::filesystem::path& programFolder,
                                     std::string& source) {
-    if (request.optionsFile.empty()) {
-        const std::filesystem::path folder =
-            OptionsLocation::forProgramFolder(programFolder).folders().read;
-        source = (folder / kOptionsFileName).string();
-        OptionsRead read = readOptionsIn(folder);
-        // A file that size is no letter head, and one behind another user's
-        // link is not read: the letter would go out under an empty head
-        // without a word.
-        if (read.report.has(OptionsReadReport::Fault::TooLarge)) {
-            throw InputError(cannotRead(source, FileError::TooLarge));
-        }
-        if (read.report.has(OptionsReadReport::Fault::ForeignLink)) {
-            throw InputError(cannotRead(source, FileError::ForeignLink));
-        }
-        return std::move(read.record);
-    }
-    source = std::string(request.optionsFile);
-    // Only a regular file, as the window reads: a pipe would wait for ever
-    // and /dev/zero would fill the memory.
-    PractitionerSettings settings;
-    if (const std::error_code error =
-            readOptionsFile(pathFromUtf8(request.optionsFile), settings)) {
-        throw InputError(cannotRead(request.optionsFile, error));
-    }
-    return settings;
+    return readPractitionerSettings(request.optionsFile, programFolder, source);
 }
 
 }  // namespace orvane::cli

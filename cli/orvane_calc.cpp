@@ -1,5 +1,6 @@
 #include "cli/orvane_calc.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +9,13 @@
 #include "cli/case_options.h"
 #include "cli/case_report.h"
 #include "cli/case_runner.h"
+#include "cli/case_store_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/file_mode.h"
 #include "cli/input_error.h"
 #include "cli/letter_output.h"
 #include "cli/message_log.h"
+#include "cli/options_settings.h"
 #include "files/device_names.h"
 #include "files/file_errors.h"
 #include "files/utf8_path.h"
@@ -35,6 +38,9 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
     PractitionerSettings settings;
     if (command.letter.requested()) {
         settings = letterSettings(command.letter, environment.programFolder, settingsSource);
+    } else if (!command.store.saveAs.empty()) {
+        settings = readPractitionerSettings(command.letter.optionsFile, environment.programFolder,
+                                            settingsSource);
     }
     MessageLog messages;
     const Date today = environment.today;
@@ -44,10 +50,15 @@ int computeSingleCase(const CommandLine& command, const Environment& environment
         err << messageText(message) << '\n';
     }
     writeCaseReport(out, form, environment.colour);
-    if (!command.letter.requested()) return kExitSuccess;
+    int status = kExitSuccess;
+    if (!command.store.saveAs.empty()) {
+        out.flush();  // the case comes out before anything said about its save
+        status = saveComputedCase(form, command.store, settings, environment, err);
+    }
+    if (!command.letter.requested()) return status;
     out.flush();  // the case comes out before anything said about its letter
-    return writeLetter(form, command.letter, settings, settingsSource, environment.programFolder,
-                       err);
+    return std::max(status, writeLetter(form, command.letter, settings, settingsSource,
+                                        environment.programFolder, err));
 }
 
 // Opens a file of cases for reading only (it is never written). Any file
@@ -101,6 +112,7 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
     }
     int status = kExitSuccess;
     try {
+        checkStoreAvailable(command.store);
         switch (command.action) {
             case Action::Help:
                 out << usageText();
@@ -113,6 +125,12 @@ int runOrvaneCalc(std::span<const std::string_view> args, const Environment& env
                 break;
             case Action::File:
                 computeNamedFile(command.file, environment, in, out);
+                break;
+            case Action::ExportCases:
+                status = exportCases(command.store, environment, err);
+                break;
+            case Action::BackupCases:
+                status = backupCases(command.store, environment, err);
                 break;
         }
     } catch (const InputError& error) {

@@ -35,6 +35,11 @@ std::string exportWritten(std::string_view file, long long versions) {
            " dans " + quoted(file);
 }
 
+std::string cannotWriteExport(std::string_view file, std::string_view reason) {
+    return "export non écrit : le fichier " + quoted(file) + " n'a pas pu être écrit (" +
+           std::string(reason) + ")";
+}
+
 std::string storeOptionWithoutSave(std::string_view option) {
     return "l'option « " + std::string(option) +
            " » va avec --enregistrer, --dossiers-export ou --dossiers-sauvegarde";
@@ -42,6 +47,11 @@ std::string storeOptionWithoutSave(std::string_view option) {
 
 std::string saveWithFile() {
     return "--enregistrer enregistre une patiente, pas un fichier de patientes";
+}
+
+std::string storeActionAlone(std::string_view option) {
+    return "l'option « " + std::string(option) +
+           " » s'emploie seule (avec au plus --dossiers), sans patiente ni fichier";
 }
 
 std::string storeNotInThisBuild(std::string_view option) {

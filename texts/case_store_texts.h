@@ -46,8 +46,11 @@ std::string caseSaved(std::string_view patient, long long caseId, long long vers
                       std::string_view file);
 std::string backupWritten(std::string_view file);
 std::string exportWritten(std::string_view file, long long versions);
+std::string cannotWriteExport(std::string_view file, std::string_view reason);
 std::string storeOptionWithoutSave(std::string_view option);
 std::string saveWithFile();
+// --dossiers-export or --dossiers-sauvegarde with a case, a file or a letter.
+std::string storeActionAlone(std::string_view option);
 std::string storeNotInThisBuild(std::string_view option);
 inline constexpr std::string_view kNoStoreFolder =
     "aucun dossier où garder les dossiers des patientes (ni XDG_DATA_HOME ni HOME)";

@@ -1,0 +1,108 @@
+// orvane-calc's options of the patients' files, run in-process on real
+// databases in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../files/file_fixture.h"
+#include "run_cli.h"
+
+namespace orvane::cli {
+namespace {
+
+using orvane::testing::ScratchFolder;
+using testing::runCli;
+
+struct OptionError {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string_view error;
+};
+
+class StoreOptionErrors : public ::testing::TestWithParam<OptionError> {};
+
+TEST_P(StoreOptionErrors, AreRefusedBeforeAnythingIsComputedOrSaved) {
+    const testing::CliRun run = runCli(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreOptionErrors,
+    ::testing::Values(
+        OptionError{"save_without_case", {"--enregistrer", "A"}, "rien à calculer"},
+        OptionError{"save_with_file", {"--enregistrer", "A", "cas.csv"}, "pas un fichier"},
+        OptionError{"empty_name", {"--age", "38", "--enregistrer", ""}, "--enregistrer"},
+        OptionError{
+            "export_with_case", {"--dossiers-export", "x.csv", "--age", "38"}, "s'emploie seule"},
+        OptionError{"export_and_backup",
+                    {"--dossiers-export", "x.csv", "--dossiers-sauvegarde", "y"},
+                    "--dossiers-export"},
+        OptionError{"database_alone", {"--dossiers", "d.sqlite"}, "va avec --enregistrer"},
+        OptionError{"repeated",
+                    {"--age", "38", "--enregistrer", "A", "--enregistrer", "B"},
+                    "--enregistrer"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StoreOptions, SaveTwiceThenExportListsBothVersionsAsTheWindowShowedThem) {
+    ScratchFolder folder;
+    const std::string base = (folder / "dossiers.sqlite").string();
+    const std::string csv = (folder / "export.csv").string();
+    const std::vector<std::string_view> scan{"--age",         "38",
+                                             "--lcc",         "60",
+                                             "--cn",          "1,5",
+                                             "--examen",      "12/12/2026",
+                                             "--enregistrer", "LÉVÊQUE; \"Anaïs\"",
+                                             "--dossiers",    base};
+    testing::CliRun run = runCli(scan);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("dossier 1, version 1"), std::string::npos) << run.err;
+    std::vector<std::string_view> withSerum = scan;
+    withSerum.insert(withSerum.begin(), {"--serum", "1/250"});
+    run = runCli(withSerum);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("dossier 1, version 2"), std::string::npos) << run.err;
+
+    run = runCli({"--dossiers-export", csv, "--dossiers", base});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rows = testing::lines(orvane::testing::contentOf(csv));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].rfind("\xEF\xBB\xBF"
+                            "dossier;version;enregistre_le;",
+                            0),
+              0u);
+    // The name quoted as the dialect wants it; the practitioner of an
+    // absent options file is empty.
+    EXPECT_NE(rows[1].find(";\"LÉVÊQUE; \"\"Anaïs\"\"\";;12/12/2026;38;non;60;1,5;;;;;;"
+                           "1/165;1/117;12,2 S.A.;1,6 mm;0,961;1,419;0,201;1/818;1/580;;;;;;"
+                           "1/818;age_terme age_ag"),
+              std::string::npos)
+        << rows[1];
+    EXPECT_EQ(rows[2].rfind("1;2;", 0), 0u);
+    EXPECT_NE(rows[2].find(";1/250;;;;;1/165;1/117;12,2 S.A.;1,6 mm;0,961;1,419;0,201;1/818;"
+                           "1/580;1/318;1/250;1/1573;1/1239;;1/1573;age_terme age_ag"),
+              std::string::npos)
+        << rows[2];
+}
+
+TEST(StoreOptions, ARefusedDatabaseIsSaidWithStatusOneAndLeftAsItIs) {
+    ScratchFolder folder;
+    const std::filesystem::path base = folder / "dossiers.sqlite";
+    orvane::testing::put(base, "");
+    const testing::CliRun run =
+        runCli({"--age", "38", "--enregistrer", "A", "--dossiers", base.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("1/165"), std::string::npos);  // the case is still shown
+    EXPECT_NE(run.err.find("le fichier est vide (0 octet)"), std::string::npos) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(base), 0u);
+    const testing::CliRun backup =
+        runCli({"--dossiers-sauvegarde", (folder / "b").string(), "--dossiers", base.string()});
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "b"));
+}
+
+}  // namespace
+}  // namespace orvane::cli
