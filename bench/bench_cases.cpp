@@ -6,12 +6,11 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,9 @@ public:
 
 const Date kToday{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
 
-const char* const kSurnames[] = {"MARTIN", "BERNARD", "DUBOIS",  "THOMAS",   "ROBERT",
-                                 "RICHARD", "PETIT",  "DURAND",  "LÉVÊQUE",  "LEROY",
-                                 "MOREAU",  "SIMON",  "LAURENT", "LEFÈBVRE", "MICHEL"};
+const char* const kSurnames[] = {"MARTIN",  "BERNARD", "DUBOIS",  "THOMAS",   "ROBERT",
+                                 "RICHARD", "PETIT",   "DURAND",  "LÉVÊQUE",  "LEROY",
+                                 "MOREAU",  "SIMON",   "LAURENT", "LEFÈBVRE", "MICHEL"};
 const char* const kFirstNames[] = {"Anaïs", "Marie", "Zoé", "Léa", "Chloé", "Inès", "Camille"};
 
 cases::CaseRecord computedRecord(std::mt19937& random, int index) {
@@ -78,14 +77,14 @@ const std::filesystem::path& filledDatabase() {
                                  "INSERT INTO patients (id, name, birth_date, search_key) "
                                  "VALUES (?1, ?2, '', ?3)");
         cases::Statement kase(database, "INSERT INTO cases (id, patient_id) VALUES (?1, ?1)");
-        std::string sql = "INSERT INTO versions (case_id, " +
-                          std::string(cases::kVersionColumns) + ") VALUES (?1";
+        std::string sql = "INSERT INTO versions (case_id, " + std::string(cases::kVersionColumns) +
+                          ") VALUES (?1";
         for (int i = 0; i < cases::versionColumnCount(); ++i) sql += ", ?" + std::to_string(i + 2);
         cases::Statement version(database, sql + ")");
         for (int i = 1; i <= kCases; ++i) {
             cases::CaseRecord record = kinds[static_cast<std::size_t>(i % 500)];
-            record.patientName = std::string(kSurnames[i % 15]) + ' ' + std::to_string(i) + ' ' +
-                                 kFirstNames[i % 7];
+            record.patientName =
+                std::string(kSurnames[i % 15]) + ' ' + std::to_string(i) + ' ' + kFirstNames[i % 7];
             patient.bind(1, std::int64_t{i})
                 .bind(2, record.patientName)
                 .bind(3, cases::foldForSearch(record.patientName + ' '));
@@ -134,10 +133,9 @@ void BM_SearchPerKey(benchmark::State& state, std::string typed) {
             found += opened.store->search(typed.substr(0, keys)).items.size();
         }
     }
-    state.counters["keys"] = benchmark::Counter(static_cast<double>(typed.size()) *
-                                                    static_cast<double>(state.iterations()),
-                                                benchmark::Counter::kIsRate |
-                                                    benchmark::Counter::kInvert);
+    state.counters["keys"] = benchmark::Counter(
+        static_cast<double>(typed.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK_CAPTURE(BM_SearchPerKey, many_matches, std::string("leveque"))
