@@ -254,3 +254,19 @@ TEST_F(StoreTest, BackupIsAWholeDatabaseOfItsOwn) {
 
 }  // namespace
 }  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+// `--dossiers base.sqlite`: a bare name is made in the current folder.
+TEST_F(StoreTest, ABareNameIsMadeInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const auto opened = cases::CaseStore::open("nu.sqlite");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(opened.store) << cases::failureText(opened.failure, "nu.sqlite");
+    EXPECT_TRUE(std::filesystem::exists(folder / "nu.sqlite"));
+}
+
+}  // namespace
+}  // namespace orvane::testing
