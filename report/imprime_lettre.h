@@ -23,8 +23,9 @@ enum class AbandonReason {
     // An input changed after the last calculation: the results shown are
     // not those of the patient as typed. The window calculates again first.
     OutdatedResults,
-    // RisqueLim is empty, not a number, or outside 1..32767 once rounded to
-    // a whole number: a threshold below 1 is the N of no risk 1/N.
+    // RisqueLim is empty, not a number, or outside kLowestLetterThreshold to
+    // kHighestLetterThreshold (model/input_limits.h) once rounded to a whole
+    // number: a threshold below 1 is the N of no risk 1/N.
     UnusableThreshold,
     // LblRGlobal is empty (nothing calculated, or the window was reset), not
     // a number, or outside the signed 32-bit range once rounded.
