@@ -55,7 +55,7 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
                         limits::kHighestLetterThreshold);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
-                    reason = texts::globalRiskUnusableReason(inputs.LblRGlobal);
+                    reason = texts::globalRiskUnusableReason(inputs.globalRisk);
                     break;
                 case AbandonReason::OutdatedResults:
                     reason = texts::kOutdatedResultsReason;
