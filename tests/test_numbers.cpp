@@ -292,6 +292,30 @@ TEST(ControlText, HoldsEveryLengthAndGoesBackToShort) {
     EXPECT_EQ(caption, "");
 }
 
+// A caption set from part of itself, as std::string allows: its front, its
+// back, its middle, the whole or nothing, from captions of every length
+// the control's room holds (so every way the short copy splits a piece: one
+// to three bytes, two half words, whole words and a last one overlapping
+// them), just beyond it, and from one spilled far beyond it.
+TEST(ControlText, TakesAnyPartOfItself) {
+    const std::string alphabet =
+        "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(100, '*');
+    std::vector<std::size_t> lengths(58);
+    for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = i;
+    lengths.push_back(120);
+    for (const std::size_t length : lengths) {
+        const std::string whole = alphabet.substr(0, length);
+        for (std::size_t first = 0; first <= length; ++first) {
+            for (std::size_t count = 0; first + count <= length; ++count) {
+                ControlText caption(whole);
+                caption.assign(caption.view().substr(first, count));
+                ASSERT_EQ(caption.view(), whole.substr(first, count))
+                    << '"' << whole << "\" from " << first << ", " << count << " characters";
+            }
+        }
+    }
+}
+
 // A field is assigned in place, text or number: what it held before, and
 // what was read from it, must never show through the new value.
 TEST(CaseValue, AssignedInPlaceHoldsOnlyTheNewValue) {
