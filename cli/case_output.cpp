@@ -72,7 +72,7 @@ void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& f
         } else if constexpr (column.source == OutputSource::Label) {
             return form.label(column.label).caption;
         } else if constexpr (column.source == OutputSource::Coefficient) {
-            const LabelState& coefficient = form.label(LabelId::LblCoef);
+            const LabelState& coefficient = form.label(LabelId::MarkersCoefficient);
             return coefficient.visible ? coefficient.caption.view() : std::string_view();
         } else {
             // Names of the program's own, never quoted.

@@ -130,12 +130,12 @@ constexpr ControlRow button(WindowControl id, ControlId parent, TwipsRect place,
 constexpr auto kControls = std::to_array<ControlRow>({
     // The patient's row, directly on the window.
     label(W::BirthDateLabel, kClientArea, {120, 240, 1815, 255}, C::BirthDate, kBold),
-    textBox(T::TxtDateNaiss, kClientArea, {1800, 240, 1095, 285}),
+    textBox(T::BirthDate, kClientArea, {1800, 240, 1095, 285}),
     label(W::MotherAgeLabel, kClientArea, {3120, 240, 615, 255}, C::MotherAge),
-    textBox(T::TxtAgeMat, kClientArea, {3840, 240, 495, 285}, kBold, Align::Centre),
-    scrollBar(S::ScrAgeMat, kClientArea, {4320, 240, 495, 285}),
+    textBox(T::MaternalAge, kClientArea, {3840, 240, 495, 285}, kBold, Align::Centre),
+    scrollBar(S::MaternalAge, kClientArea, {4320, 240, 495, 285}),
     label(W::ExamDateLabel, kClientArea, {5040, 240, 1335, 255}, C::Today, kBold),
-    textBox(T::TxtDatEcho, kClientArea, {6480, 240, 1095, 285}),
+    textBox(T::ExamDate, kClientArea, {6480, 240, 1095, 285}),
     {.kind = K::CheckBox,
      .id = W::HistoryBox,
      .place = {8040, 240, 1575, 375},
@@ -150,10 +150,10 @@ constexpr auto kControls = std::to_array<ControlRow>({
 
     block(W::AgeBlock, W::RiskBlocks, {120, 240, 3855, 975}, C::AgeBlock),
     resultFrame(F::AgeRiskAtGestationalAge, W::AgeBlock, {120, 240, 1935, 615}, std::nullopt),
-    resultLabel(L::LblAge, F::AgeRiskAtGestationalAge, {240, 240, 1095, 285}),
+    resultLabel(L::AgeRiskAtGestationalAge, F::AgeRiskAtGestationalAge, {240, 240, 1095, 285}),
     resultFrame(F::AgeRiskAtTerm, W::AgeBlock, {2160, 240, 1575, 615}, C::AgeRiskAtTerm),
-    resultLabel(L::LblAgeT, F::AgeRiskAtTerm, {240, 240, 1095, 285}),
-    picture(P::ImgAge, W::AgeBlock, {2400, 165, 1335, 750}, "pictures/age.svg"),
+    resultLabel(L::AgeRiskAtTerm, F::AgeRiskAtTerm, {240, 240, 1095, 285}),
+    picture(P::AgePlaceholder, W::AgeBlock, {2400, 165, 1335, 750}, "pictures/age.svg"),
 
     block(W::SerumBlock, W::RiskBlocks, {120, 1200, 3855, 1815}, C::SerumBlock),
     label(W::GivenSerumRiskLabel, W::SerumBlock, {720, 240, 2295, 255}, C::GivenSerumRisk, kBold),
@@ -171,31 +171,31 @@ constexpr auto kControls = std::to_array<ControlRow>({
      .indent = 30},
     // The serum box lies over the right part of "1/": the entry reads 1/N.
     {.kind = K::TextBox,
-     .id = T::TxtRiskSero,
+     .id = T::SerumRisk,
      .parent = W::SerumBlock,
      .place = {960, 510, 975, 250},
      .font = kLarge,
      .align = Align::MiddleLeft,
      .border = Border::None},
-    scrollBar(S::ScrRSero, W::SerumBlock, {1920, 480, 1095, 330}),
+    scrollBar(S::SerumRisk, W::SerumBlock, {1920, 480, 1095, 330}),
     resultFrame(F::SerumRiskAt15To18Weeks, W::SerumBlock, {240, 960, 1935, 615},
                 C::SerumRiskAt15To18Weeks),
-    resultLabel(L::LblRiskSero, F::SerumRiskAt15To18Weeks, {240, 240, 1095, 285}),
+    resultLabel(L::SerumRiskAt15To18Weeks, F::SerumRiskAt15To18Weeks, {240, 240, 1095, 285}),
     resultFrame(F::SerumRiskAtTerm, W::SerumBlock, {2160, 960, 1575, 615}, C::SerumRiskAtTerm),
-    resultLabel(L::LblRiskSeroT, F::SerumRiskAtTerm, {240, 240, 1095, 285}),
-    picture(P::ImgSero, W::SerumBlock, {1320, 870, 1335, 855}, "pictures/sero.svg"),
+    resultLabel(L::SerumRiskAtTerm, F::SerumRiskAtTerm, {240, 240, 1095, 285}),
+    picture(P::SerumPlaceholder, W::SerumBlock, {1320, 870, 1335, 855}, "pictures/sero.svg"),
 
     block(W::NuchalBlock, W::RiskBlocks, {4080, 240, 5535, 2775}, C::NuchalBlock),
     label(W::LccLabel, W::NuchalBlock, {120, 360, 495, 255}, C::Lcc, kBold),
-    textBox(T::TxtLCC, W::NuchalBlock, {600, 360, 495, 285}, kRegular, Align::Centre),
-    scrollBar(S::ScrLCC, W::NuchalBlock, {1080, 360, 495, 255}),
+    textBox(T::CrownRumpLength, W::NuchalBlock, {600, 360, 495, 285}, kRegular, Align::Centre),
+    scrollBar(S::CrownRumpLength, W::NuchalBlock, {1080, 360, 495, 255}),
     label(W::NuchalLabel, W::NuchalBlock, {1800, 360, 1215, 255}, C::Nuchal, kBold),
-    textBox(T::TxtNC, W::NuchalBlock, {3000, 360, 495, 285}, kRegular, Align::Centre),
-    scrollBar(S::ScrCN, W::NuchalBlock, {3480, 360, 495, 255}),
+    textBox(T::NuchalTranslucency, W::NuchalBlock, {3000, 360, 495, 285}, kRegular, Align::Centre),
+    scrollBar(S::NuchalTranslucency, W::NuchalBlock, {3480, 360, 495, 255}),
     // No label stands beside the gestational age: it speaks for itself to a
     // screen reader.
     [] {
-        ControlRow row = valueLabel(L::LblAgeGesta, W::NuchalBlock, {4320, 360, 975, 285}, kNavy,
+        ControlRow row = valueLabel(L::GestationalAge, W::NuchalBlock, {4320, 360, 975, 285}, kNavy,
                                     Align::TopCentre);
         row.role = AccessibleRole::StaticText;
         return row;
@@ -206,7 +206,7 @@ constexpr auto kControls = std::to_array<ControlRow>({
      .place = {120, 840, 3495, 1815},
      .font = kRegular},
     label(W::NuchalMedianLabel, F::NuchalDetails, {120, 240, 2055, 255}, C::NuchalMedian),
-    valueLabel(L::LblMedCn, F::NuchalDetails, {2400, 315, 975, 285}, kValueBlue),
+    valueLabel(L::NuchalMedian, F::NuchalDetails, {2400, 315, 975, 285}, kValueBlue),
     [] {
         ControlRow row = label(W::ExpectedNuchalLabel, F::NuchalDetails, {120, 460, 2055, 255},
                                C::ExpectedNuchal, kRegular, Align::TopCentre);
@@ -214,26 +214,30 @@ constexpr auto kControls = std::to_array<ControlRow>({
         return row;
     }(),
     label(W::MultipleOfMedianLabel, F::NuchalDetails, {120, 720, 2175, 255}, C::MultipleOfMedian),
-    valueLabel(L::LblMultMed, F::NuchalDetails, {2400, 720, 975, 285}, kValueBlue),
+    valueLabel(L::NuchalMultipleOfMedian, F::NuchalDetails, {2400, 720, 975, 285}, kValueBlue),
     label(W::RelativeRiskLabel, F::NuchalDetails, {120, 1080, 1335, 255}, C::RelativeRisk),
-    valueLabel(L::LblRisqRelatif, F::NuchalDetails, {2400, 1080, 975, 285}, kValueBlue),
+    valueLabel(L::RelativeRisk, F::NuchalDetails, {2400, 1080, 975, 285}, kValueBlue),
     label(W::LikelihoodRatioLabel, F::NuchalDetails, {120, 1440, 2055, 255}, C::LikelihoodRatio),
-    valueLabel(L::LblRapVrai, F::NuchalDetails, {2400, 1440, 975, 285}, kValueBlue),
+    valueLabel(L::LikelihoodRatio, F::NuchalDetails, {2400, 1440, 975, 285}, kValueBlue),
     resultFrame(F::NuchalRiskAtGestationalAge, W::NuchalBlock, {3720, 840, 1695, 735},
                 std::nullopt),
-    resultLabel(L::LblRCN, F::NuchalRiskAtGestationalAge, {120, 300, 1095, 285}),
+    resultLabel(L::NuchalRiskAtGestationalAge, F::NuchalRiskAtGestationalAge,
+                {120, 300, 1095, 285}),
     resultFrame(F::NuchalRiskAtTerm, W::NuchalBlock, {3720, 1920, 1695, 735}, C::NuchalRiskAtTerm),
-    resultLabel(L::LblRCNT, F::NuchalRiskAtTerm, {120, 300, 1095, 285}),
-    picture(P::ImgCN, W::NuchalBlock, {1560, 840, 2295, 1575}, "pictures/nuchal.svg"),
+    resultLabel(L::NuchalRiskAtTerm, F::NuchalRiskAtTerm, {120, 300, 1095, 285}),
+    picture(P::NuchalPlaceholder, W::NuchalBlock, {1560, 840, 2295, 1575}, "pictures/nuchal.svg"),
 
     block(W::IntegratedBlock, W::RiskBlocks, {120, 3120, 7095, 975}, C::IntegratedBlock),
     resultFrame(F::IntegratedRiskAt15To18Weeks, W::IntegratedBlock, {120, 240, 3375, 615},
                 C::IntegratedRiskAt15To18Weeks),
-    resultLabel(L::LblRiskInt, F::IntegratedRiskAt15To18Weeks, {1440, 240, 1095, 285}, kLargeBold),
+    resultLabel(L::IntegratedRiskAt15To18Weeks, F::IntegratedRiskAt15To18Weeks,
+                {1440, 240, 1095, 285}, kLargeBold),
     resultFrame(F::IntegratedRiskAtTerm, W::IntegratedBlock, {4080, 240, 2295, 615},
                 C::IntegratedRiskAtTerm),
-    resultLabel(L::LblRiskIntT, F::IntegratedRiskAtTerm, {720, 240, 1095, 285}, kLargeBold),
-    picture(P::ImgInt, W::IntegratedBlock, {1440, 360, 4815, 495}, "pictures/integrated.svg"),
+    resultLabel(L::IntegratedRiskAtTerm, F::IntegratedRiskAtTerm, {720, 240, 1095, 285},
+                kLargeBold),
+    picture(P::IntegratedPlaceholder, W::IntegratedBlock, {1440, 360, 4815, 495},
+            "pictures/integrated.svg"),
 
     button(W::CalculateButton, W::RiskBlocks, {7320, 3240, 1215, 855}, C::CalculateButton, kBold,
            "icons/calcule.svg"),
@@ -248,16 +252,17 @@ constexpr auto kControls = std::to_array<ControlRow>({
      .place = {120, 240, 3135, 960},
      .name = "List1",
      .font = kRegular},
-    valueLabel(L::LblCoef, W::MorphologyScanBlock, {120, 1200, 3015, 225}, kValueBlue,
+    valueLabel(L::MarkersCoefficient, W::MorphologyScanBlock, {120, 1200, 3015, 225}, kValueBlue,
                Align::TopCentre),
     // An explanation runs over two or three lines.
     [] {
-        ControlRow row = label(L::LblSignes, W::MorphologyScanBlock, {3480, 240, 3975, 615},
+        ControlRow row = label(L::MarkerExplanation, W::MorphologyScanBlock, {3480, 240, 3975, 615},
                                std::nullopt, kRegular, Align::TopCentre);
         row.wordWrap = true;
         return row;
     }(),
-    picture(P::ImgEchoMorph, W::MorphologyScanBlock, {4920, 240, 1095, 615}, "pictures/morpho.svg"),
+    picture(P::MarkersPlaceholder, W::MorphologyScanBlock, {4920, 240, 1095, 615},
+            "pictures/morpho.svg"),
     // A result frame whose caption keeps the default colour.
     {.kind = K::Frame,
      .id = F::RiskAfterMorphologyScan,
@@ -267,13 +272,14 @@ constexpr auto kControls = std::to_array<ControlRow>({
      .font = kBold},
     label(W::RiskAfterScanLabel, F::RiskAfterMorphologyScan, {120, 200, 1695, 255},
           C::RiskAfterMorphologyScan, kRegular, Align::TopCentre),
-    resultLabel(L::LblRiskEcho, F::RiskAfterMorphologyScan, {2400, 165, 1455, 285}, kLargeBold),
+    resultLabel(L::RiskAfterMorphologyScan, F::RiskAfterMorphologyScan, {2400, 165, 1455, 285},
+                kLargeBold),
 
     // Beside the markers' block: the hidden figure the letter reads, the
     // icon and, in its place while the results shown no longer belong to the
     // inputs, the note that says so (in words, not a colour; a screen reader
     // announces it as it appears), above the command that quits.
-    label(L::LblRGlobal, kClientArea, {7800, 5160, 855, 255}, std::nullopt),
+    label(L::RoundedRiskAfterMorphologyScan, kClientArea, {7800, 5160, 855, 255}, std::nullopt),
     {.kind = K::Picture,
      .id = W::ProgramIcon,
      .place = {8640, 5040, 480, 480},
@@ -296,19 +302,19 @@ constexpr auto kControls = std::to_array<ControlRow>({
 });
 
 constexpr auto kTabOrder = std::to_array<ControlId>({
-    T::TxtDateNaiss,
-    T::TxtDatEcho,
-    T::TxtAgeMat,
+    T::BirthDate,
+    T::ExamDate,
+    T::MaternalAge,
     W::QuitButton,
-    S::ScrAgeMat,
+    S::MaternalAge,
     W::HistoryBox,
     W::MarkerList,
-    S::ScrRSero,
-    T::TxtRiskSero,
-    S::ScrCN,
-    S::ScrLCC,
-    T::TxtNC,
-    T::TxtLCC,
+    S::SerumRisk,
+    T::SerumRisk,
+    S::NuchalTranslucency,
+    S::CrownRumpLength,
+    T::NuchalTranslucency,
+    T::CrownRumpLength,
     W::NewPatientButton,
     W::CalculateButton,
 });

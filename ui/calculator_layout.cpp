@@ -241,10 +241,10 @@ void CalculatorWindow::keep(const ControlRow& row, QWidget* made) {
                 markerList_ = qobject_cast<MarkerList*>(made);
                 break;
             case W::CalculateButton:
-                cmdCalcule_ = qobject_cast<QToolButton*>(made);
+                calculateButton_ = qobject_cast<QToolButton*>(made);
                 break;
             case W::NewPatientButton:
-                cmdEfface_ = qobject_cast<QToolButton*>(made);
+                newPatientButton_ = qobject_cast<QToolButton*>(made);
                 break;
             case W::QuitButton:
                 quitButton_ = qobject_cast<QToolButton*>(made);
@@ -308,20 +308,20 @@ void CalculatorWindow::nameControls() {
     using T = TextBoxId;
     using S = ScrollBarId;
     const std::pair<QWidget*, A> named[]{
-        {textBoxes_[slot(T::TxtDateNaiss)], A::BirthDate},
-        {textBoxes_[slot(T::TxtDatEcho)], A::ExamDate},
-        {textBoxes_[slot(T::TxtAgeMat)], A::MotherAge},
-        {scrollBars_[slot(S::ScrAgeMat)], A::MotherAgeBar},
+        {textBoxes_[slot(T::BirthDate)], A::BirthDate},
+        {textBoxes_[slot(T::ExamDate)], A::ExamDate},
+        {textBoxes_[slot(T::MaternalAge)], A::MotherAge},
+        {scrollBars_[slot(S::MaternalAge)], A::MotherAgeBar},
         {historyBox_, A::HistoryBox},
         {markerList_, A::MarkerList},
-        {textBoxes_[slot(T::TxtRiskSero)], A::SerumRisk},
-        {scrollBars_[slot(S::ScrRSero)], A::SerumRiskBar},
-        {textBoxes_[slot(T::TxtLCC)], A::Lcc},
-        {scrollBars_[slot(S::ScrLCC)], A::LccBar},
-        {textBoxes_[slot(T::TxtNC)], A::Nuchal},
-        {scrollBars_[slot(S::ScrCN)], A::NuchalBar},
-        {cmdCalcule_, A::CalculateButton},
-        {cmdEfface_, A::NewPatientButton},
+        {textBoxes_[slot(T::SerumRisk)], A::SerumRisk},
+        {scrollBars_[slot(S::SerumRisk)], A::SerumRiskBar},
+        {textBoxes_[slot(T::CrownRumpLength)], A::Lcc},
+        {scrollBars_[slot(S::CrownRumpLength)], A::LccBar},
+        {textBoxes_[slot(T::NuchalTranslucency)], A::Nuchal},
+        {scrollBars_[slot(S::NuchalTranslucency)], A::NuchalBar},
+        {calculateButton_, A::CalculateButton},
+        {newPatientButton_, A::NewPatientButton},
         {quitButton_, A::QuitButton},
     };
     static_assert(std::size(named) == texts::kAccessibleControlCount);
@@ -329,7 +329,8 @@ void CalculatorWindow::nameControls() {
         control->setAccessibleName(toQString(texts::calculatorAccessibleName(name)));
     }
     // No label stands beside the gestational age.
-    labels_[slot(LabelId::LblAgeGesta)]->setAccessibleName(toQString(texts::kGestationalAgeName));
+    labels_[slot(LabelId::GestationalAge)]->setAccessibleName(
+        toQString(texts::kGestationalAgeName));
 }
 
 }  // namespace orvane::ui

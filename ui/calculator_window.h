@@ -82,7 +82,7 @@ private:
     // Names for screen readers, where a control's caption says too little.
     void nameControls();
     void renderAccessibleResult(LabelId id);
-    void LIBELLES_PRINCIPAL();
+    void setCaptions();
     void connectEvents();
 
     template <typename Id>
@@ -116,8 +116,8 @@ private:
     std::vector<QWidget*> controls_;  // by row of the layout
     QCheckBox* historyBox_ = nullptr;
     MarkerList* markerList_ = nullptr;
-    QToolButton* cmdCalcule_ = nullptr;
-    QToolButton* cmdEfface_ = nullptr;
+    QToolButton* calculateButton_ = nullptr;
+    QToolButton* newPatientButton_ = nullptr;
     QToolButton* quitButton_ = nullptr;
     QWidget* programIcon_ = nullptr;  // Image1, which the outdated-results note replaces
     QLabel* outdatedNote_ = nullptr;
