@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "cli/case_computer.h"
-#include "cli/case_output.h"
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/input_error.h"
@@ -46,19 +45,20 @@ std::size_t workerCount() {
 
 class FileComputer {
 public:
-    FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today)
-        : in_(in), lines_(in), source_(source), out_(out), today_(today) {}
+    FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today,
+                 const RowFormat& format)
+        : in_(in), lines_(in), source_(source), out_(out), today_(today), format_(format) {}
 
     void run() {
         const InputHeader header = readHeader();
         std::string headerRow;
-        appendOutputHeader(headerRow);
+        format_.appendHeader(headerRow);
         if (!write(headerRow)) return;
 
         Block first;
         if (!fill(first)) {
             // The whole file in one block: no thread is worth starting.
-            CaseComputer computer(header, source_, today_);
+            CaseComputer computer(header, source_, today_, format_);
             computer.compute(first);
             write(first.output);
             if (first.error) std::rethrow_exception(first.error);
@@ -174,7 +174,7 @@ private:
     }
 
     void computeBlocks(const InputHeader& header) {
-        CaseComputer computer(header, source_, today_);
+        CaseComputer computer(header, source_, today_, format_);
         for (;;) {
             Slot* next = nullptr;
             {
@@ -231,6 +231,7 @@ private:
     std::string_view source_;
     std::ostream& out_;
     Date today_;
+    const RowFormat& format_;
     std::string line_;
     std::size_t lineNumber_ = 0;
 
@@ -252,8 +253,9 @@ private:
 
 }  // namespace
 
-void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today) {
-    FileComputer(in, source, out, today).run();
+void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today,
+                 const RowFormat& format) {
+    FileComputer(in, source, out, today, format).run();
 }
 
 }  // namespace orvane::cli
