@@ -19,7 +19,8 @@ namespace orvane::cli {
 // Throws InputError, naming the line and column, at the first line the
 // program cannot read (wrong number of cells, an unreadable atcd or signes
 // cell, a broken quote), after writing the rows before it; also for an
-// unreadable header or a read failure. Stops early when `out` fails.
+// unreadable header or a read failure, whether the stream reports it by its
+// state or throws it. Stops early when `out` fails.
 void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today,
                  const RowFormat& format);
 
