@@ -42,7 +42,7 @@ void Startup::handOver() {
     // greeting, as blank as any freshly loaded window, and is shown only
     // when the greeting goes.
     mainWindow_ = makeMainWindow_();
-    if (!JOUR_ANNIVERSAIRE(today_())) {
+    if (!isGreetingDay(today_())) {
         mainWindow_->show();
         return;
     }

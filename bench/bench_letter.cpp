@@ -53,7 +53,7 @@ void BM_ComposeOnly(benchmark::State& state) {
     const orvane::PractitionerSettings head = orvane::testing::fullHead();
     orvane::QtLetterPrinter printer(nullptr);
     for (auto _ : state) {
-        const orvane::LetterResult result = orvane::IMPRIME_LETTRE(
+        const orvane::LetterResult result = orvane::composeLetter(
             inputs, head, [] { return std::string("DUPONT Marie"); }, printer);
         benchmark::DoNotOptimize(result);
     }

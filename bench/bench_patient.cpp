@@ -22,11 +22,11 @@ orvane::Date fixedToday() {
 
 // Age 38, LCC 60, NT 1,5, serum 250, "Calcule", then two markers.
 void typePatient(CalculatorForm& form) {
-    form.setText(TextBoxId::TxtAgeMat, "38");
-    form.setText(TextBoxId::TxtLCC, "60");
-    form.setText(TextBoxId::TxtNC, "1,5");
-    form.setText(TextBoxId::TxtRiskSero, "250");
-    form.CmdCalcule_Click();
+    form.setText(TextBoxId::MaternalAge, "38");
+    form.setText(TextBoxId::CrownRumpLength, "60");
+    form.setText(TextBoxId::NuchalTranslucency, "1,5");
+    form.setText(TextBoxId::SerumRisk, "250");
+    form.calculate();
     form.checkMarker(2, true);
     form.checkMarker(6, true);
 }
@@ -36,9 +36,9 @@ void BM_PatientOnOneForm(benchmark::State& state) {
     IgnoredMessages messages;
     CalculatorForm form(orvane::Locale::french(), messages, fixedToday);
     for (auto _ : state) {
-        form.CmdEfface_Click();
+        form.newPatient();
         typePatient(form);
-        benchmark::DoNotOptimize(form.label(LabelId::LblRiskEcho).caption.data());
+        benchmark::DoNotOptimize(form.label(LabelId::RiskAfterMorphologyScan).caption.data());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -50,7 +50,7 @@ void BM_PatientOnFreshForm(benchmark::State& state) {
     for (auto _ : state) {
         CalculatorForm form(orvane::Locale::french(), messages, fixedToday);
         typePatient(form);
-        benchmark::DoNotOptimize(form.label(LabelId::LblRiskEcho).caption.data());
+        benchmark::DoNotOptimize(form.label(LabelId::RiskAfterMorphologyScan).caption.data());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -61,7 +61,7 @@ void BM_FreshFormOnly(benchmark::State& state) {
     IgnoredMessages messages;
     for (auto _ : state) {
         CalculatorForm form(orvane::Locale::french(), messages, fixedToday);
-        benchmark::DoNotOptimize(form.text(TextBoxId::TxtDatEcho).data());
+        benchmark::DoNotOptimize(form.text(TextBoxId::ExamDate).data());
     }
 }
 BENCHMARK(BM_FreshFormOnly);

@@ -27,7 +27,7 @@ void CsvResultFormat::appendRow(std::string& out, std::size_t line, const Calcul
         } else if constexpr (column.source == OutputSource::Label) {
             return form.label(column.label).caption;
         } else if constexpr (column.source == OutputSource::Coefficient) {
-            const LabelState& coefficient = form.label(LabelId::LblCoef);
+            const LabelState& coefficient = form.label(LabelId::MarkersCoefficient);
             return coefficient.visible ? coefficient.caption.view() : std::string_view();
         } else {
             for (std::size_t m = 0; m < messages.size(); ++m) {

@@ -24,7 +24,7 @@ enum class OutputSource {
 struct OutputColumn {
     std::string_view name;
     OutputSource source;
-    LabelId label = LabelId::LblAge;  // for OutputSource::Label only
+    LabelId label = LabelId::AgeRiskAtGestationalAge;  // for OutputSource::Label only
 };
 
 // A caption is empty exactly when the window has not computed that result
@@ -34,21 +34,21 @@ struct OutputColumn {
 // hidden, hence its own rule.
 inline constexpr std::array<OutputColumn, 17> kOutputColumns{{
     {"ligne", OutputSource::LineNumber},
-    {"age_terme", OutputSource::Label, LabelId::LblAgeT},
-    {"age_ag", OutputSource::Label, LabelId::LblAge},
-    {"ag", OutputSource::Label, LabelId::LblAgeGesta},
-    {"mediane_cn", OutputSource::Label, LabelId::LblMedCn},
-    {"mom", OutputSource::Label, LabelId::LblMultMed},
-    {"risque_relatif", OutputSource::Label, LabelId::LblRisqRelatif},
-    {"rapport_vraisemblance", OutputSource::Label, LabelId::LblRapVrai},
-    {"cn_terme", OutputSource::Label, LabelId::LblRCNT},
-    {"cn_ag", OutputSource::Label, LabelId::LblRCN},
-    {"sero_terme", OutputSource::Label, LabelId::LblRiskSeroT},
-    {"sero_15_18", OutputSource::Label, LabelId::LblRiskSero},
-    {"integre_terme", OutputSource::Label, LabelId::LblRiskIntT},
-    {"integre_15_18", OutputSource::Label, LabelId::LblRiskInt},
+    {"age_terme", OutputSource::Label, LabelId::AgeRiskAtTerm},
+    {"age_ag", OutputSource::Label, LabelId::AgeRiskAtGestationalAge},
+    {"ag", OutputSource::Label, LabelId::GestationalAge},
+    {"mediane_cn", OutputSource::Label, LabelId::NuchalMedian},
+    {"mom", OutputSource::Label, LabelId::NuchalMultipleOfMedian},
+    {"risque_relatif", OutputSource::Label, LabelId::RelativeRisk},
+    {"rapport_vraisemblance", OutputSource::Label, LabelId::LikelihoodRatio},
+    {"cn_terme", OutputSource::Label, LabelId::NuchalRiskAtTerm},
+    {"cn_ag", OutputSource::Label, LabelId::NuchalRiskAtGestationalAge},
+    {"sero_terme", OutputSource::Label, LabelId::SerumRiskAtTerm},
+    {"sero_15_18", OutputSource::Label, LabelId::SerumRiskAt15To18Weeks},
+    {"integre_terme", OutputSource::Label, LabelId::IntegratedRiskAtTerm},
+    {"integre_15_18", OutputSource::Label, LabelId::IntegratedRiskAt15To18Weeks},
     {"coefficient", OutputSource::Coefficient},
-    {"apres_echo", OutputSource::Label, LabelId::LblRiskEcho},
+    {"apres_echo", OutputSource::Label, LabelId::RiskAfterMorphologyScan},
     {"messages", OutputSource::Messages},
 }};
 

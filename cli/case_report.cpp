@@ -96,50 +96,50 @@ private:
 
     void patientBlock() {
         startBlock(std::string(texts::kCalculatorTitle));
-        addInput(caption(C::BirthDate), TextBoxId::TxtDateNaiss);
-        addInput(caption(C::MotherAge), TextBoxId::TxtAgeMat);
-        addInput(caption(C::Today), TextBoxId::TxtDatEcho);
+        addInput(caption(C::BirthDate), TextBoxId::BirthDate);
+        addInput(caption(C::MotherAge), TextBoxId::MaternalAge);
+        addInput(caption(C::Today), TextBoxId::ExamDate);
         addRow(caption(C::HistoryBox),
                std::string(form_.historyChecked() ? texts::kYes : texts::kNo));
     }
 
     void ageBlock() {
         startBlock(caption(C::AgeBlock));
-        addResult(FrameId::AgeRiskAtGestationalAge, LabelId::LblAge);
-        addResult(FrameId::AgeRiskAtTerm, LabelId::LblAgeT);
+        addResult(FrameId::AgeRiskAtGestationalAge, LabelId::AgeRiskAtGestationalAge);
+        addResult(FrameId::AgeRiskAtTerm, LabelId::AgeRiskAtTerm);
     }
 
     void nuchalBlock() {
         startBlock(caption(C::NuchalBlock));
-        addInput(caption(C::Lcc), TextBoxId::TxtLCC);
-        addInput(caption(C::Nuchal), TextBoxId::TxtNC);
-        const ControlText& age = form_.label(LabelId::LblAgeGesta).caption;
+        addInput(caption(C::Lcc), TextBoxId::CrownRumpLength);
+        addInput(caption(C::Nuchal), TextBoxId::NuchalTranslucency);
+        const ControlText& age = form_.label(LabelId::GestationalAge).caption;
         if (!age.empty()) addRow(std::string(texts::kGestationalAgeName), age.str());
         if (form_.frame(FrameId::NuchalDetails).visible) {
-            addDetail(C::NuchalMedian, LabelId::LblMedCn);
-            addDetail(C::MultipleOfMedian, LabelId::LblMultMed);
-            addDetail(C::RelativeRisk, LabelId::LblRisqRelatif);
-            addDetail(C::LikelihoodRatio, LabelId::LblRapVrai);
+            addDetail(C::NuchalMedian, LabelId::NuchalMedian);
+            addDetail(C::MultipleOfMedian, LabelId::NuchalMultipleOfMedian);
+            addDetail(C::RelativeRisk, LabelId::RelativeRisk);
+            addDetail(C::LikelihoodRatio, LabelId::LikelihoodRatio);
         }
-        addResult(FrameId::NuchalRiskAtGestationalAge, LabelId::LblRCN);
-        addResult(FrameId::NuchalRiskAtTerm, LabelId::LblRCNT);
+        addResult(FrameId::NuchalRiskAtGestationalAge, LabelId::NuchalRiskAtGestationalAge);
+        addResult(FrameId::NuchalRiskAtTerm, LabelId::NuchalRiskAtTerm);
     }
 
     void serumBlock() {
         startBlock(caption(C::SerumBlock));
         // "1/250" typed is shown once as 1/250, not as 1/1/250.
-        const std::string_view serum = serumFigure(form_.text(TextBoxId::TxtRiskSero));
+        const std::string_view serum = serumFigure(form_.text(TextBoxId::SerumRisk));
         if (!serum.empty())
             addRow(caption(C::GivenSerumRisk),
                    std::string(texts::kRiskPrefix) + std::string(serum));
-        addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::LblRiskSero);
-        addResult(FrameId::SerumRiskAtTerm, LabelId::LblRiskSeroT);
+        addResult(FrameId::SerumRiskAt15To18Weeks, LabelId::SerumRiskAt15To18Weeks);
+        addResult(FrameId::SerumRiskAtTerm, LabelId::SerumRiskAtTerm);
     }
 
     void integratedBlock() {
         startBlock(caption(C::IntegratedBlock));
-        addResult(FrameId::IntegratedRiskAt15To18Weeks, LabelId::LblRiskInt);
-        addResult(FrameId::IntegratedRiskAtTerm, LabelId::LblRiskIntT);
+        addResult(FrameId::IntegratedRiskAt15To18Weeks, LabelId::IntegratedRiskAt15To18Weeks);
+        addResult(FrameId::IntegratedRiskAtTerm, LabelId::IntegratedRiskAtTerm);
     }
 
     void markerBlock() {
@@ -149,10 +149,10 @@ private:
             const auto& marker = texts::kMarkerTexts[static_cast<std::size_t>(position)];
             addRow({}, std::string(kCheckedMarker) + std::string(marker.listText));
         }
-        const LabelState& coefficient = form_.label(LabelId::LblCoef);
+        const LabelState& coefficient = form_.label(LabelId::MarkersCoefficient);
         if (coefficient.visible && !coefficient.caption.empty())
             addRow({}, coefficient.caption.str());
-        addResult(FrameId::RiskAfterMorphologyScan, LabelId::LblRiskEcho,
+        addResult(FrameId::RiskAfterMorphologyScan, LabelId::RiskAfterMorphologyScan,
                   caption(C::RiskAfterMorphologyScan));
     }
 

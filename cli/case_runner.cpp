@@ -22,14 +22,14 @@ void computeCase(CalculatorForm& form, const CaseInput& input, MessageSink& mess
         }
     };
     // The exam date goes in first: the birth date's change reads it to compute the age.
-    if (!input.examDate.empty()) form.setText(TextBoxId::TxtDatEcho, input.examDate);
-    if (!input.birthDate.empty()) form.setText(TextBoxId::TxtDateNaiss, input.birthDate);
-    typeNumber(TextBoxId::TxtAgeMat, input.age);
+    if (!input.examDate.empty()) form.setText(TextBoxId::ExamDate, input.examDate);
+    if (!input.birthDate.empty()) form.setText(TextBoxId::BirthDate, input.birthDate);
+    typeNumber(TextBoxId::MaternalAge, input.age);
     if (input.history) form.setHistoryBox(1);
-    typeNumber(TextBoxId::TxtLCC, input.lcc);
-    typeNumber(TextBoxId::TxtNC, input.nt);
-    typeNumber(TextBoxId::TxtRiskSero, input.serum);
-    form.CmdCalcule_Click();
+    typeNumber(TextBoxId::CrownRumpLength, input.lcc);
+    typeNumber(TextBoxId::NuchalTranslucency, input.nt);
+    typeNumber(TextBoxId::SerumRisk, input.serum);
+    form.calculate();
     if (form.serumUnreadable()) messages.showMessage(Message::MSG_SERO_ILLISIBLE);
     for (const int position : input.markers) form.checkMarker(position, true);
 }

@@ -85,7 +85,7 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
                     message = texts::letterThresholdUnusable(settings.RisqueLim, settingsSource);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
-                    message = texts::letterGlobalRiskUnusable(inputs.LblRGlobal);
+                    message = texts::letterGlobalRiskUnusable(inputs.globalRisk);
                     break;
                 case AbandonReason::OutdatedResults:
                     // Cannot happen: every case is calculated after all its inputs.

@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-bool JOUR_ANNIVERSAIRE(const Date& date) {
+bool isGreetingDay(const Date& date) {
     if (!date.ok()) return false;
     // "ddmm", leading zeros kept: 3 January is "0301".
     char ddmm[8]{};

@@ -11,6 +11,6 @@ inline constexpr int kGreetingDay = 1604;
 // True on 16 April of any year. The date is written as a two-digit day and a
 // two-digit month and read back as a number, so only that day gives 1604;
 // an invalid date (31/02) is never that day either.
-bool JOUR_ANNIVERSAIRE(const Date& date);
+bool isGreetingDay(const Date& date);
 
 }  // namespace orvane

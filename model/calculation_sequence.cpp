@@ -41,7 +41,7 @@ void CalculatorForm::setRiskCaption(LabelId id, std::string_view figure) {
 void CalculatorForm::setGestationalAgeFrameCaption(FrameId id) {
     composeCaption(id, [this](ControlText& caption) {
         caption.append(texts::kRiskAtAgePrefix);
-        if (case_.AgeGesta.isText()) caption.append(case_.AgeGesta.text());
+        if (case_.gestationalAge.isText()) caption.append(case_.gestationalAge.text());
         caption.append(texts::kRiskAtAgeSuffix);
     });
 }
@@ -59,23 +59,23 @@ std::string_view CalculatorForm::gestationalAgeShown(FrameId id) const {
 }
 
 const double* CalculatorForm::serumInput() const {
-    const double* const s = boxNumber(TextBoxId::TxtRiskSero);
+    const double* const s = boxNumber(TextBoxId::SerumRisk);
     if (!s || *s < limits::kLowestSerumN || *s > limits::kHighestSerumN) return nullptr;
     return s;
 }
 
 bool CalculatorForm::serumUnreadable() const {
-    return !text(TextBoxId::TxtRiskSero).empty() && !serumInput();
+    return !text(TextBoxId::SerumRisk).empty() && !serumInput();
 }
 
-void CalculatorForm::CmdCalcule_Click() {
+void CalculatorForm::calculate() {
     if (ageGuard()) {
         ageRisk();
         serumRisk();
         nuchalRisk();
     }
     integratedRisk();
-    CALCULE_ECHO();
+    computeRiskAfterScan();
     refreshColours();
     calculated_ = true;
     inputsChanged_ = false;
@@ -83,7 +83,7 @@ void CalculatorForm::CmdCalcule_Click() {
 
 bool CalculatorForm::ageGuard() {
     // A negative age is no age: it would read as a very low risk. "-0" is 0.
-    const double* const age = boxNumber(TextBoxId::TxtAgeMat);
+    const double* const age = boxNumber(TextBoxId::MaternalAge);
     if (!age || *age < 0) {
         showMessage(Message::MSG_AGE_ABSENT);
         return false;
@@ -96,22 +96,22 @@ bool CalculatorForm::ageGuard() {
 }
 
 void CalculatorForm::ageRisk() {
-    storeBoxText(case_.AgeMat, TextBoxId::TxtAgeMat);
-    ODDS_AGETERME();
+    storeBoxText(case_.maternalAge, TextBoxId::MaternalAge);
+    computeAgeOddsAtTerm();
     setFrameVisible(FrameId::AgeRiskAtTerm, true);
-    setPictureVisible(PictureId::ImgAge, false);
-    setRiskCaption(LabelId::LblAgeT, case_.RiskAgeT);
+    setPictureVisible(PictureId::AgePlaceholder, false);
+    setRiskCaption(LabelId::AgeRiskAtTerm, case_.ageRiskAtTerm);
 
-    const double* const ga = case_.AgeGesta.numberIn(locale_);
+    const double* const ga = case_.gestationalAge.numberIn(locale_);
     if (ga && *ga < limits::kGestationalAgeLimit) {
-        RISK_RELATIF();
-        case_.OddsRel = case_.OddsTerme.number() / case_.RisqRelatif.number();
-        case_.RiskAge = RoundHalfEven(1 + case_.OddsRel.number(), 0);
-        setRiskCaption(LabelId::LblAge, case_.RiskAge);
+        computeRelativeRisk();
+        case_.oddsAtGestationalAge = case_.oddsAtTerm.number() / case_.relativeRisk.number();
+        case_.ageRiskAtGestationalAge = RoundHalfEven(1 + case_.oddsAtGestationalAge.number(), 0);
+        setRiskCaption(LabelId::AgeRiskAtGestationalAge, case_.ageRiskAtGestationalAge);
         setFrameVisible(FrameId::AgeRiskAtGestationalAge, true);
         setGestationalAgeFrameCaption(FrameId::AgeRiskAtGestationalAge);
     } else {
-        setCaption(LabelId::LblAge, {});
+        setCaption(LabelId::AgeRiskAtGestationalAge, {});
     }
 }
 
@@ -119,33 +119,34 @@ void CalculatorForm::serumRisk() {
     const double* const s = serumInput();
     if (!s) return;
     if (historyChecked()) {
-        case_.RiskSero = formulas::serumRiskWithHistory(*s);
+        case_.serumRiskAt15To18Weeks = formulas::serumRiskWithHistory(*s);
     } else {
-        storeBoxText(case_.RiskSero, TextBoxId::TxtRiskSero);
+        storeBoxText(case_.serumRiskAt15To18Weeks, TextBoxId::SerumRisk);
     }
-    case_.RiskSeroT = formulas::kSerumToTerm * case_.RiskSero.numberOr(0.0, locale_);
+    case_.serumRiskAtTerm =
+        formulas::kSerumToTerm * case_.serumRiskAt15To18Weeks.numberOr(0.0, locale_);
     setFrameVisible(FrameId::SerumRiskAt15To18Weeks, true);
-    setPictureVisible(PictureId::ImgSero, false);
-    setRiskCaption(LabelId::LblRiskSero, case_.RiskSero);
+    setPictureVisible(PictureId::SerumPlaceholder, false);
+    setRiskCaption(LabelId::SerumRiskAt15To18Weeks, case_.serumRiskAt15To18Weeks);
     setFrameVisible(FrameId::SerumRiskAtTerm, true);
-    setRiskCaption(LabelId::LblRiskSeroT, case_.RiskSeroT);
+    setRiskCaption(LabelId::SerumRiskAtTerm, case_.serumRiskAtTerm);
 }
 
 const double* CalculatorForm::nuchalLcc() const {
-    const double* const lcc = boxNumber(TextBoxId::TxtLCC);
+    const double* const lcc = boxNumber(TextBoxId::CrownRumpLength);
     if (!lcc || !(*lcc > limits::kLccLowerExclusive && *lcc < limits::kLccUpperExclusive))
         return nullptr;
     // The risk at the gestational age needs one: a length in range whose
     // text could not be dated (its leading number is beyond what the
     // dating counts) is refused like a length out of range, never computed
     // with no age.
-    if (!case_.AgeGesta.numberIn(locale_)) return nullptr;
+    if (!case_.gestationalAge.numberIn(locale_)) return nullptr;
     return lcc;
 }
 
 bool CalculatorForm::nuchalInputAcceptable() const {
     // A translucency is a thickness: a negative one is no correct measurement.
-    const double* const nc = boxNumber(TextBoxId::TxtNC);
+    const double* const nc = boxNumber(TextBoxId::NuchalTranslucency);
     if (!nc || *nc < 0) return false;
     // Far beyond any measurement (about 145,000 times the median) the
     // likelihood ratio overflows; such a value is refused like any other
@@ -158,86 +159,91 @@ bool CalculatorForm::nuchalInputAcceptable() const {
 }
 
 void CalculatorForm::nuchalRisk() {
-    storeBoxText(case_.LCC, TextBoxId::TxtLCC);
-    storeBoxText(case_.NC, TextBoxId::TxtNC);
-    if (case_.LCC.text().empty() && case_.NC.text().empty()) return;
+    storeBoxText(case_.crownRumpLength, TextBoxId::CrownRumpLength);
+    storeBoxText(case_.nuchalTranslucency, TextBoxId::NuchalTranslucency);
+    if (case_.crownRumpLength.text().empty() && case_.nuchalTranslucency.text().empty()) return;
     if (!nuchalInputAcceptable()) {
         showMessage(Message::MSG_CN_ABSENTE);
         return;
     }
-    ODDS_AGETERME();
+    computeAgeOddsAtTerm();
 
     const double* const lcc = nuchalLcc();
     if (!lcc) {
-        setCaption(LabelId::LblMedCn, {});
-        setCaption(LabelId::LblMultMed, {});
+        setCaption(LabelId::NuchalMedian, {});
+        setCaption(LabelId::NuchalMultipleOfMedian, {});
         showMessage(Message::MSG_LCC_HORS_LIMITES);
         return;
     }
 
-    case_.MedCn = memo_.medianNt(*lcc);
-    const double median = RoundHalfEven(case_.MedCn.number(), 1);
-    composeCaption(LabelId::LblMedCn, [&](ControlText& caption) {
+    case_.nuchalMedian = memo_.medianNt(*lcc);
+    const double median = RoundHalfEven(case_.nuchalMedian.number(), 1);
+    composeCaption(LabelId::NuchalMedian, [&](ControlText& caption) {
         caption.appendNumber(median, locale_).append(texts::kMillimetreSuffix);
     });
 
-    const double nc = case_.NC.numberOr(0.0, locale_);
-    case_.MultMed = formulas::multipleOfMedian(nc, case_.MedCn.number());
+    const double nc = case_.nuchalTranslucency.numberOr(0.0, locale_);
+    case_.nuchalMultipleOfMedian = formulas::multipleOfMedian(nc, case_.nuchalMedian.number());
     setFrameVisible(FrameId::NuchalDetails, true);
-    setPictureVisible(PictureId::ImgCN, false);
-    setNumberCaption(LabelId::LblMultMed, case_.MultMed.number());
+    setPictureVisible(PictureId::NuchalPlaceholder, false);
+    setNumberCaption(LabelId::NuchalMultipleOfMedian, case_.nuchalMultipleOfMedian.number());
 
-    RISK_RELATIF();
-    setNumberCaption(LabelId::LblRisqRelatif, RoundHalfEven(case_.RisqRelatif.number(), 3));
+    computeRelativeRisk();
+    setNumberCaption(LabelId::RelativeRisk, RoundHalfEven(case_.relativeRisk.number(), 3));
 
-    RAP_VRAIS();
-    setNumberCaption(LabelId::LblRapVrai, RoundHalfEven(case_.RapVrai.number(), 3));
+    computeLikelihoodRatio();
+    setNumberCaption(LabelId::LikelihoodRatio, RoundHalfEven(case_.likelihoodRatio.number(), 3));
 
-    const double odds = case_.OddsTerme.number();
-    const double likelihood = case_.RapVrai.number();
-    case_.RCNT = formulas::ntRiskAtTerm(odds, likelihood);
+    const double odds = case_.oddsAtTerm.number();
+    const double likelihood = case_.likelihoodRatio.number();
+    case_.nuchalRiskAtTerm = formulas::ntRiskAtTerm(odds, likelihood);
     setFrameVisible(FrameId::NuchalRiskAtTerm, true);
-    setRiskCaption(LabelId::LblRCNT, case_.RCNT);
+    setRiskCaption(LabelId::NuchalRiskAtTerm, case_.nuchalRiskAtTerm);
 
-    case_.RCN = formulas::ntRiskAtGestationalAge(odds, case_.RisqRelatif.number(), likelihood);
+    case_.nuchalRiskAtGestationalAge =
+        formulas::ntRiskAtGestationalAge(odds, case_.relativeRisk.number(), likelihood);
     setFrameVisible(FrameId::NuchalRiskAtGestationalAge, true);
-    setRiskCaption(LabelId::LblRCN, case_.RCN);
+    setRiskCaption(LabelId::NuchalRiskAtGestationalAge, case_.nuchalRiskAtGestationalAge);
     setGestationalAgeFrameCaption(FrameId::NuchalRiskAtGestationalAge);
 }
 
 void CalculatorForm::integratedRisk() {
-    if (!isNumeric(label(LabelId::LblMultMed).caption, locale_) || !serumInput()) return;
+    if (!isNumeric(label(LabelId::NuchalMultipleOfMedian).caption, locale_) || !serumInput())
+        return;
     // The serum risk used is the stored one, from this run or an earlier
     // one; with none stored for this patient there is nothing to integrate.
     // The MoM label is only ever written from the stored MoM, but the ratio
     // is computed from the field, so the field itself is what must be there.
-    const double* const serum = case_.RiskSero.numberIn(locale_);
-    if (!serum || !case_.MultMed.numberIn(locale_)) return;
+    const double* const serum = case_.serumRiskAt15To18Weeks.numberIn(locale_);
+    if (!serum || !case_.nuchalMultipleOfMedian.numberIn(locale_)) return;
     const double serumN = *serum;  // before the record changes
-    RAP_VRAIS();
-    case_.RiskInt = formulas::integratedRisk(serumN, case_.RapVrai.number());
-    case_.RiskIntT = formulas::integratedRiskAtTerm(case_.RiskInt.number());
+    computeLikelihoodRatio();
+    case_.integratedRiskAt15To18Weeks =
+        formulas::integratedRisk(serumN, case_.likelihoodRatio.number());
+    case_.integratedRiskAtTerm =
+        formulas::integratedRiskAtTerm(case_.integratedRiskAt15To18Weeks.number());
     setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, true);
-    setPictureVisible(PictureId::ImgInt, false);
-    setRiskCaption(LabelId::LblRiskInt, case_.RiskInt);
+    setPictureVisible(PictureId::IntegratedPlaceholder, false);
+    setRiskCaption(LabelId::IntegratedRiskAt15To18Weeks, case_.integratedRiskAt15To18Weeks);
     setFrameVisible(FrameId::IntegratedRiskAtTerm, true);
-    setRiskCaption(LabelId::LblRiskIntT, case_.RiskIntT);
+    setRiskCaption(LabelId::IntegratedRiskAtTerm, case_.integratedRiskAtTerm);
 }
 
-void CalculatorForm::ODDS_AGETERME() {
-    const double age = case_.AgeMat.numberOr(0.0, locale_);
+void CalculatorForm::computeAgeOddsAtTerm() {
+    const double age = case_.maternalAge.numberOr(0.0, locale_);
     const formulas::AgeTermRisk risk = memo_.ageTermRisk(age, historyChecked());
-    case_.RiskAgeTermP = risk.termProbability;
-    case_.RiskAgeT = risk.riskAtTerm;
-    case_.OddsTerme = risk.oddsAtTerm;
+    case_.ageProbabilityAtTerm = risk.termProbability;
+    case_.ageRiskAtTerm = risk.riskAtTerm;
+    case_.oddsAtTerm = risk.oddsAtTerm;
 }
 
-void CalculatorForm::RISK_RELATIF() {
-    case_.RisqRelatif = memo_.relativeRisk(case_.AgeGesta.numberOr(0.0, locale_));
+void CalculatorForm::computeRelativeRisk() {
+    case_.relativeRisk = memo_.relativeRisk(case_.gestationalAge.numberOr(0.0, locale_));
 }
 
-void CalculatorForm::RAP_VRAIS() {
-    case_.RapVrai = memo_.likelihoodRatio(case_.MultMed.numberOr(0.0, locale_));
+void CalculatorForm::computeLikelihoodRatio() {
+    case_.likelihoodRatio =
+        memo_.likelihoodRatio(case_.nuchalMultipleOfMedian.numberOr(0.0, locale_));
 }
 
 }  // namespace orvane

@@ -19,24 +19,24 @@ namespace {
 // The field of the case each result label shows.
 constexpr CaseValue RiskCase::*resultField(LabelId id) {
     switch (id) {
-        case LabelId::LblAge:
-            return &RiskCase::RiskAge;
-        case LabelId::LblAgeT:
-            return &RiskCase::RiskAgeT;
-        case LabelId::LblRCN:
-            return &RiskCase::RCN;
-        case LabelId::LblRCNT:
-            return &RiskCase::RCNT;
-        case LabelId::LblRiskSero:
-            return &RiskCase::RiskSero;
-        case LabelId::LblRiskSeroT:
-            return &RiskCase::RiskSeroT;
-        case LabelId::LblRiskInt:
-            return &RiskCase::RiskInt;
-        case LabelId::LblRiskIntT:
-            return &RiskCase::RiskIntT;
-        case LabelId::LblRiskEcho:
-            return &RiskCase::RiskEcho;
+        case LabelId::AgeRiskAtGestationalAge:
+            return &RiskCase::ageRiskAtGestationalAge;
+        case LabelId::AgeRiskAtTerm:
+            return &RiskCase::ageRiskAtTerm;
+        case LabelId::NuchalRiskAtGestationalAge:
+            return &RiskCase::nuchalRiskAtGestationalAge;
+        case LabelId::NuchalRiskAtTerm:
+            return &RiskCase::nuchalRiskAtTerm;
+        case LabelId::SerumRiskAt15To18Weeks:
+            return &RiskCase::serumRiskAt15To18Weeks;
+        case LabelId::SerumRiskAtTerm:
+            return &RiskCase::serumRiskAtTerm;
+        case LabelId::IntegratedRiskAt15To18Weeks:
+            return &RiskCase::integratedRiskAt15To18Weeks;
+        case LabelId::IntegratedRiskAtTerm:
+            return &RiskCase::integratedRiskAtTerm;
+        case LabelId::RiskAfterMorphologyScan:
+            return &RiskCase::riskAfterMorphologyScan;
         default:
             return nullptr;
     }
@@ -99,11 +99,12 @@ void CalculatorForm::reload() {
     historyBox_ = 0;
     markers_ = {};
     listIndex_ = -1;
-    labels_[index(LabelId::LblRGlobal)].visible = false;  // carries a value, never shown
+    labels_[index(LabelId::RoundedRiskAfterMorphologyScan)].visible =
+        false;  // carries a value, never shown
     pictures_.fill(true);
     // The marker list is filled at load with every item unchecked; the
     // window draws its texts from texts::kMarkerTexts.
-    EFFACE();
+    resetCase();
 }
 
 bool CalculatorForm::markerChecked(int position) const {
@@ -119,7 +120,7 @@ void CalculatorForm::changeText(TextBoxId box, std::string_view text) {
 
 std::string_view CalculatorForm::boxFigure(TextBoxId box) const {
     // The serum box takes the laboratory's "1/250" as well as its N.
-    return box == TextBoxId::TxtRiskSero ? serumFigure(text(box)) : std::string_view(text(box));
+    return box == TextBoxId::SerumRisk ? serumFigure(text(box)) : std::string_view(text(box));
 }
 
 void CalculatorForm::storeBoxText(CaseValue& field, TextBoxId box) {
@@ -143,12 +144,12 @@ const std::string& CalculatorForm::todayText() {
 }
 
 char CalculatorForm::keyPress(TextBoxId box, char typed) const {
-    const bool takesNumber = box != TextBoxId::TxtDateNaiss && box != TextBoxId::TxtDatEcho;
+    const bool takesNumber = box != TextBoxId::BirthDate && box != TextBoxId::ExamDate;
     return takesNumber && typed == '.' ? locale_.decimalSeparator : typed;
 }
 
 bool CalculatorForm::dateUnreadable(TextBoxId box) const {
-    if (box != TextBoxId::TxtDateNaiss && box != TextBoxId::TxtDatEcho) return false;
+    if (box != TextBoxId::BirthDate && box != TextBoxId::ExamDate) return false;
     const std::string& typed = text(box);
     return !typed.empty() && !parseDate(typed, locale_);
 }
@@ -160,11 +161,11 @@ bool CalculatorForm::moveScrollBar(ScrollBarId bar, int value) {
     if (value == state.value) return false;
     state.value = value;
     // The translucency bar counts tenths of a millimetre.
-    const double written = bar == ScrollBarId::ScrCN ? value / 10.0 : value;
-    const TextBoxId box = bar == ScrollBarId::ScrAgeMat ? TextBoxId::TxtAgeMat
-                          : bar == ScrollBarId::ScrLCC  ? TextBoxId::TxtLCC
-                          : bar == ScrollBarId::ScrCN   ? TextBoxId::TxtNC
-                                                        : TextBoxId::TxtRiskSero;
+    const double written = bar == ScrollBarId::NuchalTranslucency ? value / 10.0 : value;
+    const TextBoxId box = bar == ScrollBarId::MaternalAge          ? TextBoxId::MaternalAge
+                          : bar == ScrollBarId::CrownRumpLength    ? TextBoxId::CrownRumpLength
+                          : bar == ScrollBarId::NuchalTranslucency ? TextBoxId::NuchalTranslucency
+                                                                   : TextBoxId::SerumRisk;
     setText(box, NumberText(written, locale_));
     return true;
 }
@@ -178,46 +179,46 @@ void CalculatorForm::onTextChanged(TextBoxId box) {
     // The age follows both dates, so it does not depend on which was typed
     // last. Without a birth date there is nothing to follow: every reset
     // writes today's date with the birth date empty.
-    if (box == TextBoxId::TxtDateNaiss ||
-        (box == TextBoxId::TxtDatEcho && !text(TextBoxId::TxtDateNaiss).empty())) {
+    if (box == TextBoxId::BirthDate ||
+        (box == TextBoxId::ExamDate && !text(TextBoxId::BirthDate).empty())) {
         ageFromBirthDate();
     }
-    if (box == TextBoxId::TxtLCC) datingFromLcc();
+    if (box == TextBoxId::CrownRumpLength) datingFromLcc();
 }
 
 void CalculatorForm::ageFromBirthDate() {
     // Without two readable dates the age cannot be computed; it is left as
     // it was, as for a partly typed birth date.
-    const std::optional<Date> birth = parseDate(text(TextBoxId::TxtDateNaiss), locale_);
+    const std::optional<Date> birth = parseDate(text(TextBoxId::BirthDate), locale_);
     if (!birth) return;
-    const std::optional<Date> exam = parseDate(text(TextBoxId::TxtDatEcho), locale_);
+    const std::optional<Date> exam = parseDate(text(TextBoxId::ExamDate), locale_);
     if (!exam) return;
     const int age = formulas::ageFromBirthDate(*birth, *exam);
     // Born in a later year than the exam: a mistyped date, not an age.
     if (age < 0) return;
-    case_.AgeMat = static_cast<double>(age);
-    setText(TextBoxId::TxtAgeMat, NumberChars(age, locale_).view());
+    case_.maternalAge = static_cast<double>(age);
+    setText(TextBoxId::MaternalAge, NumberChars(age, locale_).view());
 }
 
 void CalculatorForm::datingFromLcc() {
-    const std::string& lcc = text(TextBoxId::TxtLCC);
-    storeBoxText(case_.LCC, TextBoxId::TxtLCC);
-    const double* const number = boxNumber(TextBoxId::TxtLCC);
+    const std::string& lcc = text(TextBoxId::CrownRumpLength);
+    storeBoxText(case_.crownRumpLength, TextBoxId::CrownRumpLength);
+    const double* const number = boxNumber(TextBoxId::CrownRumpLength);
     if (const std::optional<double> age = formulas::gestationalAgeFromLcc(
             lcc, number ? std::optional<double>(*number) : std::nullopt)) {
         // Every age of the dating reads back from its text as the same
         // double (the tests go through them all): the fields take the text
         // with that reading, and the formulas need not read it again.
         const NumberChars ageText(*age, locale_);
-        case_.AgeGestaCalc.assignText(ageText.view(), locale_, &*age);
-        case_.AgeGesta.assignText(ageText.view(), locale_, &*age);
-        composeCaption(LabelId::LblAgeGesta, [&](ControlText& caption) {
+        case_.datedGestationalAge.assignText(ageText.view(), locale_, &*age);
+        case_.gestationalAge.assignText(ageText.view(), locale_, &*age);
+        composeCaption(LabelId::GestationalAge, [&](ControlText& caption) {
             caption.append(ageText.view()).append(texts::kGestationalAgeSuffix);
         });
     } else {
-        case_.AgeGestaCalc.clear();
-        case_.AgeGesta.clear();
-        setCaption(LabelId::LblAgeGesta, {});
+        case_.datedGestationalAge.clear();
+        case_.gestationalAge.clear();
+        setCaption(LabelId::GestationalAge, {});
     }
 }
 
@@ -237,7 +238,8 @@ void CalculatorForm::applyColourRule(LabelId id) {
     const double* const n = field->numberIn(locale_);
     bool high = n && *n <= limits::kHighRiskLimit;
     // The risk after the scan is flagged only while the age risk at term is shown.
-    if (id == LabelId::LblRiskEcho) high = high && frame(FrameId::AgeRiskAtTerm).visible;
+    if (id == LabelId::RiskAfterMorphologyScan)
+        high = high && frame(FrameId::AgeRiskAtTerm).visible;
     LabelState& label = labels_[index(id)];
     label.back = high ? kHighRiskBack : kNormalBack;
     label.fore = high ? kHighRiskFore : kNormalFore;
@@ -257,46 +259,48 @@ void CalculatorForm::setNormalStyle(LabelId id) {
     label.fore = kNormalFore;
 }
 
-void CalculatorForm::EFFACE() {
-    case_.AgeGesta.clear();
+void CalculatorForm::resetCase() {
+    case_.gestationalAge.clear();
     // Today's date goes in before the birth date is emptied: the age rule reads it.
-    setText(TextBoxId::TxtDatEcho, todayText());
-    for (CaseValue& factor : case_.FacteurSigne) factor = 1.0;
-    case_.CoefEcho = 1.0;
+    setText(TextBoxId::ExamDate, todayText());
+    for (CaseValue& factor : case_.markerFactors) factor = 1.0;
+    case_.markersCoefficient = 1.0;
 
     setFrameVisible(FrameId::SerumRiskAtTerm, false);
     setFrameVisible(FrameId::SerumRiskAt15To18Weeks, false);
-    setPictureVisible(PictureId::ImgSero, true);
+    setPictureVisible(PictureId::SerumPlaceholder, true);
     setFrameVisible(FrameId::NuchalRiskAtTerm, false);
     setFrameVisible(FrameId::NuchalRiskAtGestationalAge, false);
     setFrameVisible(FrameId::IntegratedRiskAtTerm, false);
     setFrameVisible(FrameId::IntegratedRiskAt15To18Weeks, false);
-    setPictureVisible(PictureId::ImgInt, true);
+    setPictureVisible(PictureId::IntegratedPlaceholder, true);
     setFrameVisible(FrameId::AgeRiskAtTerm, false);
-    setPictureVisible(PictureId::ImgAge, true);
+    setPictureVisible(PictureId::AgePlaceholder, true);
     setFrameVisible(FrameId::AgeRiskAtGestationalAge, false);
     setFrameVisible(FrameId::NuchalDetails, false);
-    setPictureVisible(PictureId::ImgCN, true);
+    setPictureVisible(PictureId::NuchalPlaceholder, true);
     setFrameVisible(FrameId::RiskAfterMorphologyScan, false);
-    setLabelVisible(LabelId::LblCoef, false);
-    setLabelVisible(LabelId::LblSignes, false);
-    setPictureVisible(PictureId::ImgEchoMorph, true);
+    setLabelVisible(LabelId::MarkersCoefficient, false);
+    setLabelVisible(LabelId::MarkerExplanation, false);
+    setPictureVisible(PictureId::MarkersPlaceholder, true);
 
     // Each of these that was not empty raises its own change behaviour.
-    setCaption(LabelId::LblRGlobal, {});
-    setCaption(LabelId::LblAge, {});
-    setCaption(LabelId::LblAgeGesta, {});
-    setText(TextBoxId::TxtAgeMat, {});
-    for (LabelId id : {LabelId::LblAgeT, LabelId::LblMedCn, LabelId::LblMultMed,
-                       LabelId::LblRapVrai, LabelId::LblRCN, LabelId::LblRCNT, LabelId::LblRiskInt,
-                       LabelId::LblRiskIntT, LabelId::LblRiskSero, LabelId::LblRiskSeroT,
-                       LabelId::LblRisqRelatif, LabelId::LblRiskEcho}) {
+    setCaption(LabelId::RoundedRiskAfterMorphologyScan, {});
+    setCaption(LabelId::AgeRiskAtGestationalAge, {});
+    setCaption(LabelId::GestationalAge, {});
+    setText(TextBoxId::MaternalAge, {});
+    for (LabelId id :
+         {LabelId::AgeRiskAtTerm, LabelId::NuchalMedian, LabelId::NuchalMultipleOfMedian,
+          LabelId::LikelihoodRatio, LabelId::NuchalRiskAtGestationalAge, LabelId::NuchalRiskAtTerm,
+          LabelId::IntegratedRiskAt15To18Weeks, LabelId::IntegratedRiskAtTerm,
+          LabelId::SerumRiskAt15To18Weeks, LabelId::SerumRiskAtTerm, LabelId::RelativeRisk,
+          LabelId::RiskAfterMorphologyScan}) {
         setCaption(id, {});
     }
-    setText(TextBoxId::TxtDateNaiss, {});
-    setText(TextBoxId::TxtLCC, {});
-    setText(TextBoxId::TxtNC, {});
-    setText(TextBoxId::TxtRiskSero, {});
+    setText(TextBoxId::BirthDate, {});
+    setText(TextBoxId::CrownRumpLength, {});
+    setText(TextBoxId::NuchalTranslucency, {});
+    setText(TextBoxId::SerumRisk, {});
 
     setHistoryBox(0);
     setCaption(FrameId::AgeRiskAtGestationalAge, {});
@@ -304,27 +308,29 @@ void CalculatorForm::EFFACE() {
 
     // After the captions were emptied: emptying a label runs the colour rule
     // on the value still stored, which may have left it red.
-    for (LabelId id : {LabelId::LblRiskInt, LabelId::LblRiskIntT, LabelId::LblRiskSero,
-                       LabelId::LblRiskSeroT, LabelId::LblAge, LabelId::LblAgeT, LabelId::LblRCN,
-                       LabelId::LblRCNT, LabelId::LblRiskEcho}) {
+    for (LabelId id : {LabelId::IntegratedRiskAt15To18Weeks, LabelId::IntegratedRiskAtTerm,
+                       LabelId::SerumRiskAt15To18Weeks, LabelId::SerumRiskAtTerm,
+                       LabelId::AgeRiskAtGestationalAge, LabelId::AgeRiskAtTerm,
+                       LabelId::NuchalRiskAtGestationalAge, LabelId::NuchalRiskAtTerm,
+                       LabelId::RiskAfterMorphologyScan}) {
         setNormalStyle(id);
     }
 
     // The integrated risk may be recomputed from the stored serum risk when
     // the age is missing; a new patient must never inherit the previous
     // patient's serum risk that way.
-    case_.RiskSero.clear();
+    case_.serumRiskAt15To18Weeks.clear();
 
     // No result is shown any more, so none can be outdated.
     calculated_ = false;
     inputsChanged_ = false;
 }
 
-void CalculatorForm::CmdEfface_Click() {
+void CalculatorForm::newPatient() {
     for (int position = 0; position < kMarkerCount; ++position) {
         checkMarker(position, false);
     }
-    EFFACE();
+    resetCase();
     // A new patient starts at the top of the list, with no item current.
     listIndex_ = -1;
 }

@@ -80,13 +80,13 @@ public:
     // state counts as checked). Changing it alone recomputes nothing.
     void setHistoryBox(int value);
 
-    void CmdCalcule_Click();
+    void calculate();
     // An item of List1 was checked or unchecked; does nothing when the item
     // already has that state.
     void checkMarker(int index, bool checked);
     void clickMarker(int index);
     // New patient: unchecks the markers one by one, then EFFACE.
-    void CmdEfface_Click();
+    void newPatient();
 
     // ---- State ----
 
@@ -188,9 +188,9 @@ private:
     void onCaptionChanged(LabelId id) {
         if (isResultLabel(id)) {
             applyColourRule(id);
-        } else if (id == LabelId::LblAgeGesta) {
+        } else if (id == LabelId::GestationalAge) {
             // The formulas use the age the label shows: the dating of the current LCC, or nothing.
-            case_.AgeGesta = case_.AgeGestaCalc;
+            case_.gestationalAge = case_.datedGestationalAge;
         }
     }
     // A frame has no change behaviour: the reload only needs to know which
@@ -206,11 +206,11 @@ private:
     void datingFromLcc();
 
     // Operations of the window, run only by its own events.
-    void RAP_VRAIS();
-    void ODDS_AGETERME();
-    void RISK_RELATIF();
-    void EFFACE();
-    void CALCULE_ECHO();
+    void computeLikelihoodRatio();
+    void computeAgeOddsAtTerm();
+    void computeRelativeRisk();
+    void resetCase();
+    void computeRiskAfterScan();
 
     // The calculation sequence, in steps.
     bool ageGuard();
@@ -235,8 +235,8 @@ private:
     bool nuchalInputAcceptable() const;
 
     void coefficientUpdate();
-    void INFO_SIGNE_ECHO();
-    void setRiskEcho(double base);
+    void showMarkerExplanation();
+    void setRiskAfterScan(double base);
 
     Locale locale_;
     MessageSink& messages_;

@@ -27,7 +27,7 @@ inline constexpr Rgb kNormalFore{0, 0, 64};
 
 // The counts follow from the last id of each enum.
 enum class TextBoxId { TxtDateNaiss, TxtAgeMat, TxtDatEcho, TxtLCC, TxtNC, TxtRiskSero };
-inline constexpr int kTextBoxCount = static_cast<int>(TextBoxId::TxtRiskSero) + 1;
+inline constexpr int kTextBoxCount = static_cast<int>(TextBoxId::SerumRisk) + 1;
 
 // The nine result labels come first: they carry the colour rule.
 enum class LabelId {
@@ -49,8 +49,8 @@ enum class LabelId {
     LblSignes,
     LblRGlobal,  // the last
 };
-inline constexpr int kLabelCount = static_cast<int>(LabelId::LblRGlobal) + 1;
-inline constexpr int kResultLabelCount = static_cast<int>(LabelId::LblRiskEcho) + 1;
+inline constexpr int kLabelCount = static_cast<int>(LabelId::RoundedRiskAfterMorphologyScan) + 1;
+inline constexpr int kResultLabelCount = static_cast<int>(LabelId::RiskAfterMorphologyScan) + 1;
 constexpr bool isResultLabel(LabelId id) { return static_cast<int>(id) < kResultLabelCount; }
 
 // Frames whose caption or visibility the calculation changes, each named
@@ -71,10 +71,10 @@ inline constexpr int kFrameCount = static_cast<int>(FrameId::RiskAfterMorphology
 
 // Decorative pictures shown while their block has no result.
 enum class PictureId { ImgAge, ImgSero, ImgCN, ImgInt, ImgEchoMorph };
-inline constexpr int kPictureCount = static_cast<int>(PictureId::ImgEchoMorph) + 1;
+inline constexpr int kPictureCount = static_cast<int>(PictureId::MarkersPlaceholder) + 1;
 
 enum class ScrollBarId { ScrAgeMat, ScrLCC, ScrCN, ScrRSero };
-inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::ScrRSero) + 1;
+inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::SerumRisk) + 1;
 
 struct LabelState {
     ControlText caption;

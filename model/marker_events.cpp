@@ -22,73 +22,76 @@ void CalculatorForm::checkMarker(int index, bool checked) {
 
 void CalculatorForm::clickMarker(int index) {
     listIndex_ = (index >= 0 && index < kMarkerCount) ? index : listIndex_;
-    setLabelVisible(LabelId::LblSignes, true);
-    setPictureVisible(PictureId::ImgEchoMorph, false);
-    INFO_SIGNE_ECHO();
+    setLabelVisible(LabelId::MarkerExplanation, true);
+    setPictureVisible(PictureId::MarkersPlaceholder, false);
+    showMarkerExplanation();
 }
 
 void CalculatorForm::coefficientUpdate() {
     if (listIndex_ >= 0 && listIndex_ < kMarkerCount) {
         const auto i = static_cast<std::size_t>(listIndex_);
-        case_.FacteurSigne[i] = markers_[i] ? kMarkers[i].factor : 1.0;
+        case_.markerFactors[i] = markers_[i] ? kMarkers[i].factor : 1.0;
     }
     std::array<double, kMarkerCount> factors{};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        factors[i] = case_.FacteurSigne[i].numberOr(1.0, locale_);
+        factors[i] = case_.markerFactors[i].numberOr(1.0, locale_);
     }
     const double coefficient = markerCoefficient(factors);
-    case_.CoefEcho = coefficient;
+    case_.markersCoefficient = coefficient;
     const bool shown = coefficient != 1.0;
-    setLabelVisible(LabelId::LblCoef, shown);
+    setLabelVisible(LabelId::MarkersCoefficient, shown);
     setFrameVisible(FrameId::RiskAfterMorphologyScan, shown);
     if (shown) {
         const double shownCoefficient = RoundHalfEven(coefficient, 2);
-        composeCaption(LabelId::LblCoef, [&](ControlText& caption) {
+        composeCaption(LabelId::MarkersCoefficient, [&](ControlText& caption) {
             caption.append(texts::kCoefficientPrefix).appendNumber(shownCoefficient, locale_);
         });
     }
-    CALCULE_ECHO();
+    computeRiskAfterScan();
     // The after-scan risk may keep its caption with another value behind it.
-    if (!label(LabelId::LblRiskEcho).caption.empty()) applyColourRule(LabelId::LblRiskEcho);
+    if (!label(LabelId::RiskAfterMorphologyScan).caption.empty())
+        applyColourRule(LabelId::RiskAfterMorphologyScan);
 }
 
-void CalculatorForm::INFO_SIGNE_ECHO() {
+void CalculatorForm::showMarkerExplanation() {
     if (listIndex_ < 0 || listIndex_ >= kMarkerCount) return;
-    setCaption(LabelId::LblSignes, texts::markerInfo(listIndex_));
+    setCaption(LabelId::MarkerExplanation, texts::markerInfo(listIndex_));
 }
 
-void CalculatorForm::setRiskEcho(double base) {
-    case_.RiskEcho = base / case_.CoefEcho.numberOr(1.0, locale_);
-    case_.RGlobal = RoundHalfEven(case_.RiskEcho.number(), 0);
+void CalculatorForm::setRiskAfterScan(double base) {
+    case_.riskAfterMorphologyScan = base / case_.markersCoefficient.numberOr(1.0, locale_);
+    case_.roundedRiskAfterMorphologyScan = RoundHalfEven(case_.riskAfterMorphologyScan.number(), 0);
     // Both captions show the same rounded N: it is written once.
-    const NumberChars figure(case_.RGlobal.number(), locale_);
-    setCaption(LabelId::LblRGlobal, figure.view());
-    setRiskCaption(LabelId::LblRiskEcho, figure.view());
+    const NumberChars figure(case_.roundedRiskAfterMorphologyScan.number(), locale_);
+    setCaption(LabelId::RoundedRiskAfterMorphologyScan, figure.view());
+    setRiskCaption(LabelId::RiskAfterMorphologyScan, figure.view());
 }
 
-void CalculatorForm::CALCULE_ECHO() {
-    const bool ageT = !label(LabelId::LblAgeT).caption.empty();
-    const bool rcnt = !label(LabelId::LblRCNT).caption.empty();
-    const bool seroT = !label(LabelId::LblRiskSeroT).caption.empty();
-    const bool intT = !label(LabelId::LblRiskIntT).caption.empty();
+void CalculatorForm::computeRiskAfterScan() {
+    const bool ageT = !label(LabelId::AgeRiskAtTerm).caption.empty();
+    const bool rcnt = !label(LabelId::NuchalRiskAtTerm).caption.empty();
+    const bool seroT = !label(LabelId::SerumRiskAtTerm).caption.empty();
+    const bool intT = !label(LabelId::IntegratedRiskAtTerm).caption.empty();
     const auto value = [this](const CaseValue& field) { return field.numberOr(0.0, locale_); };
 
-    if (!seroT && !rcnt && ageT) setRiskEcho(value(case_.RiskAgeT));
-    if (seroT && !rcnt) setRiskEcho(value(case_.RiskSeroT));
-    if (!seroT && rcnt) setRiskEcho(value(case_.RCNT));
-    if (intT) setRiskEcho(value(case_.RiskIntT));  // the integrated risk overrides the others
+    if (!seroT && !rcnt && ageT) setRiskAfterScan(value(case_.ageRiskAtTerm));
+    if (seroT && !rcnt) setRiskAfterScan(value(case_.serumRiskAtTerm));
+    if (!seroT && rcnt) setRiskAfterScan(value(case_.nuchalRiskAtTerm));
+    if (intT)
+        setRiskAfterScan(
+            value(case_.integratedRiskAtTerm));  // the integrated risk overrides the others
 
     // Never below 1/2; an empty RiskEcho counts as 0 here.
-    if (value(case_.RiskEcho) < formulas::kLowestRiskN) {
-        case_.RiskEcho = formulas::kLowestRiskN;
-        case_.RGlobal = formulas::kLowestRiskN;
+    if (value(case_.riskAfterMorphologyScan) < formulas::kLowestRiskN) {
+        case_.riskAfterMorphologyScan = formulas::kLowestRiskN;
+        case_.roundedRiskAfterMorphologyScan = formulas::kLowestRiskN;
         const NumberChars figure(formulas::kLowestRiskN, locale_);
-        setCaption(LabelId::LblRGlobal, figure.view());
-        setRiskCaption(LabelId::LblRiskEcho, figure.view());
+        setCaption(LabelId::RoundedRiskAfterMorphologyScan, figure.view());
+        setRiskCaption(LabelId::RiskAfterMorphologyScan, figure.view());
     }
     if (!ageT && !rcnt && !seroT) {
-        setCaption(LabelId::LblRiskEcho, {});
-        setCaption(LabelId::LblRGlobal, {});
+        setCaption(LabelId::RiskAfterMorphologyScan, {});
+        setCaption(LabelId::RoundedRiskAfterMorphologyScan, {});
     }
 }
 

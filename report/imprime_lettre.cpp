@@ -57,9 +57,9 @@ public:
                    LetterPrinter& printer)
         : in_(inputs),
           head_(drawnHead(settings)),
-          age_(outsideText(inputs.TxtAgeMat)),
-          nuchal_(outsideText(inputs.TxtNC)),
-          crownRump_(outsideText(inputs.TxtLCC)),
+          age_(outsideText(inputs.maternalAge)),
+          nuchal_(outsideText(inputs.nuchalTranslucency)),
+          crownRump_(outsideText(inputs.crownRumpLength)),
           printer_(printer) {}
 
     void compose(std::string_view name, std::int64_t threshold, std::int64_t globalRisk) {
@@ -67,11 +67,12 @@ public:
         salutation(name);
         ageSection();
         nuchalSection();
-        laterSection(t::kSerumHeading, t::kSerumSentence, in_.LblRiskSeroT, in_.LblRiskSero);
+        laterSection(t::kSerumHeading, t::kSerumSentence, in_.serumRiskAtTerm,
+                     in_.serumRiskAt15To18Weeks);
         laterSection(
             t::kIntegratedHeading,
             join({t::kIntegratedSentenceFirst, t::kLetterCrLf, t::kIntegratedSentenceSecond}),
-            in_.LblRiskIntT, in_.LblRiskInt);
+            in_.integratedRiskAtTerm, in_.integratedRiskAt15To18Weeks);
         scanSection();
         conclusion(threshold, globalRisk);
     }
@@ -115,17 +116,17 @@ private:
     // Always printed, after an empty line; it has no sentence.
     void ageSection() {
         line(join({t::kLetterLf, t::kAgeHeading}));
-        result(t::kAtTerm, in_.LblAgeT);
-        resultAtGestationalAge(in_.gestationalAgeOfLblAge, in_.LblAge);
+        result(t::kAtTerm, in_.ageRiskAtTerm);
+        resultAtGestationalAge(in_.gestationalAgeOfAgeRisk, in_.ageRiskAtGestationalAge);
     }
 
     void nuchalSection() {
-        if (in_.LblRCN.empty()) return;
+        if (in_.nuchalRiskAtGestationalAge.empty()) return;
         line(t::kNuchalHeading);
         line(join({t::kSentenceIndent, t::kNuchalSentenceStart, nuchal_, t::kNuchalSentenceMiddle,
                    t::kLetterCrLf, t::kNuchalSentenceLccStart, crownRump_, t::kNuchalSentenceEnd}));
-        result(t::kAtTerm, in_.LblRCNT);
-        resultAtGestationalAge(in_.gestationalAgeOfLblRCN, in_.LblRCN);
+        result(t::kAtTerm, in_.nuchalRiskAtTerm);
+        resultAtGestationalAge(in_.gestationalAgeOfNuchalRisk, in_.nuchalRiskAtGestationalAge);
     }
 
     // The serum and integrated sections: figures at 15 to 18 weeks, printed
@@ -140,10 +141,10 @@ private:
     }
 
     void scanSection() {
-        if (!in_.RiskAfterMorphologyScanVisible) return;
+        if (!in_.riskAfterMorphologyScanShown) return;
         line(t::kScanHeading);
         line(join({t::kSentenceIndent, t::kScanSentence}));
-        line(join({t::kResultIndent, t::kAtTerm, in_.LblRiskEcho}));
+        line(join({t::kResultIndent, t::kAtTerm, in_.riskAfterMorphologyScan}));
     }
 
     void conclusion(std::int64_t threshold, std::int64_t globalRisk) {
@@ -177,8 +178,8 @@ private:
 
 }  // namespace
 
-LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettings& settings,
-                            const AskPatientName& askName, LetterPrinter& printer) noexcept {
+LetterResult composeLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
+                           const AskPatientName& askName, LetterPrinter& printer) noexcept {
     try {
         if (inputs.resultsOutdated) return {AbandonReason::OutdatedResults};
         const std::optional<std::int64_t> threshold =
@@ -186,7 +187,7 @@ LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettin
                         std::numeric_limits<std::int16_t>::max());
         if (!threshold) return {AbandonReason::UnusableThreshold};
         const std::optional<std::int64_t> globalRisk =
-            wholeNumber(inputs.LblRGlobal, inputs.locale, std::numeric_limits<std::int32_t>::min(),
+            wholeNumber(inputs.globalRisk, inputs.locale, std::numeric_limits<std::int32_t>::min(),
                         std::numeric_limits<std::int32_t>::max());
         if (!globalRisk) return {AbandonReason::UnusableGlobalRisk};
         const std::optional<std::string> name = askName ? askName() : std::string();

@@ -47,7 +47,7 @@ struct LetterResult {
 // asks the name (a cancel ends there), then composes the letter on `printer`, leaving it open: the
 // caller shows the printer dialog and ends the document. The advice paragraph is the low-risk one
 // when the global risk 1/G is below the threshold 1/T (G > T), the high-risk one otherwise.
-LetterResult IMPRIME_LETTRE(const LetterInputs& inputs, const PractitionerSettings& settings,
-                            const AskPatientName& askName, LetterPrinter& printer) noexcept;
+LetterResult composeLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
+                           const AskPatientName& askName, LetterPrinter& printer) noexcept;
 
 }  // namespace orvane

@@ -5,7 +5,7 @@ namespace orvane {
 PrintResult printLetter(const LetterInputs& inputs, const PractitionerSettings& settings,
                         const AskPatientName& askName, LetterPrinter& printer) noexcept {
     PrintResult result;
-    result.letter = IMPRIME_LETTRE(inputs, settings, askName, printer);
+    result.letter = composeLetter(inputs, settings, askName, printer);
     if (!result.letter.composed()) {
         result.status = result.letter.abandoned == AbandonReason::NameCancelled
                             ? PrintResult::Status::Cancelled

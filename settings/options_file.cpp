@@ -192,7 +192,7 @@ OptionsBytes writeOptionsBytes(const PractitionerSettings& record) {
     return out;
 }
 
-PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder) {
+PractitionerSettings readOptions(const std::filesystem::path& folder) {
     return readOptionsIn(folder).record;
 }
 
@@ -221,9 +221,9 @@ std::error_code readOptionsFile(const std::filesystem::path& file, PractitionerS
     return {};
 }
 
-OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record, KeepOriginal keep,
-                                 NewFileAccess access) {
+OptionsWriteResult writeOptions(const std::filesystem::path& folder,
+                                const PractitionerSettings& record, KeepOriginal keep,
+                                NewFileAccess access) {
     const OptionsBytes encoded = writeOptionsBytes(record);
     if (!encoded.refusal.ok()) return encoded.refusal;
     if (folder.empty()) {

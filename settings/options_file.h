@@ -85,7 +85,7 @@ struct OptionsRead {
 // The record of the options file in `folder`: the initial values, overwritten
 // by the file's records. A missing, unreadable, empty or too large file, or
 // an empty `folder` (none known), gives the initial values.
-PractitionerSettings LIT_OPTIONS(const std::filesystem::path& folder);
+PractitionerSettings readOptions(const std::filesystem::path& folder);
 // The same with its report. A file that cannot be read at all reports
 // nothing lost: its save fails or goes elsewhere, and never replaces it.
 // Two such files are reported all the same, so that the window says why it
@@ -115,10 +115,10 @@ enum class KeepOriginal { No, Yes };
 // first copied to originalCopyName() unless a copy already stands there; when
 // the copy cannot be made, nothing is written. A file the save creates gets
 // `access` (see replaceFile); one that exists keeps its permissions.
-OptionsWriteResult ECRIT_OPTIONS(const std::filesystem::path& folder,
-                                 const PractitionerSettings& record,
-                                 KeepOriginal keep = KeepOriginal::No,
-                                 NewFileAccess access = NewFileAccess::Umask);
+OptionsWriteResult writeOptions(const std::filesystem::path& folder,
+                                const PractitionerSettings& record,
+                                KeepOriginal keep = KeepOriginal::No,
+                                NewFileAccess access = NewFileAccess::Umask);
 
 // The same on bytes, without the file.
 PractitionerSettings readOptionsBytes(std::string_view bytes);

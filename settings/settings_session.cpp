@@ -56,7 +56,7 @@ std::string SettingsSession::takeOpeningMessage() {
                                  optionsFile());
 }
 
-OptionsWriteResult SettingsSession::Enregistre_Click() {
+OptionsWriteResult SettingsSession::saveAndClose() {
     if (!shown_) return {};
     const std::filesystem::path folder = location_.folders().write;
     // The per-user folder may not exist before the first save; the program
@@ -81,7 +81,7 @@ OptionsWriteResult SettingsSession::Enregistre_Click() {
     const KeepOriginal keep =
         !reading_.complete() && !reading_.refusesSave() && folder == loadedFrom_ ? KeepOriginal::Yes
                                                                                  : KeepOriginal::No;
-    OptionsWriteResult result = ECRIT_OPTIONS(
+    OptionsWriteResult result = writeOptions(
         folder, *record_, keep, usersOwn ? NewFileAccess::OwnerOnly : NewFileAccess::Umask);
     if (result.ok()) unload();
     return result;

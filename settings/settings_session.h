@@ -67,9 +67,9 @@ public:
     void clearLetterHead();
     // "Enregistrer Quitter": writes the file, then unloads. On a refusal or a
     // failure nothing is unloaded and the result says why.
-    OptionsWriteResult Enregistre_Click();
+    OptionsWriteResult saveAndClose();
     // "Quitter" and the close box: unload without writing.
-    void Quitte_Click() { unload(); }
+    void quit() { unload(); }
     void unload();
 
     // Where the next save goes.

@@ -129,11 +129,11 @@ inline EventKind applyEvent(CalculatorForm& form, Choices& choices, std::string&
         }
         case 8:
             said = "Calcule";
-            form.CmdCalcule_Click();
+            form.calculate();
             return EventKind::Calcule;
         default:
             said = "Nouvelle Patiente";
-            form.CmdEfface_Click();
+            form.newPatient();
             return EventKind::NewPatient;
     }
 }

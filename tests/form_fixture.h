@@ -33,12 +33,12 @@ protected:
     // Types a case the way a practitioner does and clicks "Calcule".
     void calculate(const std::string& age, const std::string& lcc, const std::string& nc,
                    const std::string& serum, bool history = false) {
-        type(TextBoxId::TxtAgeMat, age);
-        type(TextBoxId::TxtLCC, lcc);
-        type(TextBoxId::TxtNC, nc);
-        type(TextBoxId::TxtRiskSero, serum);
+        type(TextBoxId::MaternalAge, age);
+        type(TextBoxId::CrownRumpLength, lcc);
+        type(TextBoxId::NuchalTranslucency, nc);
+        type(TextBoxId::SerumRisk, serum);
         form.setHistoryBox(history ? 1 : 0);
-        form.CmdCalcule_Click();
+        form.calculate();
     }
 };
 

@@ -20,11 +20,11 @@ using fuzz::Fault;
 // after-scan risks never go below 1/2, the others below 1/1.
 inline double riskFloor(LabelId id) {
     switch (id) {
-        case LabelId::LblRCN:
-        case LabelId::LblRCNT:
-        case LabelId::LblRiskInt:
-        case LabelId::LblRiskIntT:
-        case LabelId::LblRiskEcho:
+        case LabelId::NuchalRiskAtGestationalAge:
+        case LabelId::NuchalRiskAtTerm:
+        case LabelId::IntegratedRiskAt15To18Weeks:
+        case LabelId::IntegratedRiskAtTerm:
+        case LabelId::RiskAfterMorphologyScan:
             return 2;
         default:
             return 1;
@@ -70,8 +70,8 @@ inline Fault ageFrameFault(const CalculatorForm& form, FrameId id) {
 // The gestational-age label and the age the formulas use agree: both
 // empty, or the label shows AgeGesta, a number, followed by " S.A.".
 inline Fault gestationalAgeFault(const CalculatorForm& form) {
-    const std::string_view shown = form.label(LabelId::LblAgeGesta).caption;
-    const CaseValue& used = form.riskCase().AgeGesta;
+    const std::string_view shown = form.label(LabelId::GestationalAge).caption;
+    const CaseValue& used = form.riskCase().gestationalAge;
     if (used.isEmpty()) {
         if (!shown.empty()) return fault("label without AgeGesta", "LblAgeGesta", shown);
         return std::nullopt;
@@ -87,24 +87,24 @@ inline Fault gestationalAgeFault(const CalculatorForm& form) {
 inline const CaseValue& shownField(const CalculatorForm& form, LabelId id) {
     const RiskCase& c = form.riskCase();
     switch (id) {
-        case LabelId::LblAge:
-            return c.RiskAge;
-        case LabelId::LblAgeT:
-            return c.RiskAgeT;
-        case LabelId::LblRCN:
-            return c.RCN;
-        case LabelId::LblRCNT:
-            return c.RCNT;
-        case LabelId::LblRiskSero:
-            return c.RiskSero;
-        case LabelId::LblRiskSeroT:
-            return c.RiskSeroT;
-        case LabelId::LblRiskInt:
-            return c.RiskInt;
-        case LabelId::LblRiskIntT:
-            return c.RiskIntT;
+        case LabelId::AgeRiskAtGestationalAge:
+            return c.ageRiskAtGestationalAge;
+        case LabelId::AgeRiskAtTerm:
+            return c.ageRiskAtTerm;
+        case LabelId::NuchalRiskAtGestationalAge:
+            return c.nuchalRiskAtGestationalAge;
+        case LabelId::NuchalRiskAtTerm:
+            return c.nuchalRiskAtTerm;
+        case LabelId::SerumRiskAt15To18Weeks:
+            return c.serumRiskAt15To18Weeks;
+        case LabelId::SerumRiskAtTerm:
+            return c.serumRiskAtTerm;
+        case LabelId::IntegratedRiskAt15To18Weeks:
+            return c.integratedRiskAt15To18Weeks;
+        case LabelId::IntegratedRiskAtTerm:
+            return c.integratedRiskAtTerm;
         default:
-            return c.RiskEcho;
+            return c.riskAfterMorphologyScan;
     }
 }
 
@@ -118,7 +118,8 @@ inline Fault colourFault(const CalculatorForm& form) {
         if (label.caption.empty()) continue;
         const double* n = shownField(form, id).numberIn(form.locale());
         bool high = n && *n <= 200;
-        if (id == LabelId::LblRiskEcho) high = high && form.frame(FrameId::AgeRiskAtTerm).visible;
+        if (id == LabelId::RiskAfterMorphologyScan)
+            high = high && form.frame(FrameId::AgeRiskAtTerm).visible;
         if ((label.back == kHighRiskBack) != high || (label.fore == kHighRiskFore) != high)
             return fault(high ? "high risk not in red" : "red without a high risk", controlName(id),
                          label.caption);
@@ -152,7 +153,8 @@ inline Fault leftoverFault(const CalculatorForm& form) {
     for (int i = 0; i < kLabelCount; ++i) {
         const auto id = static_cast<LabelId>(i);
         const LabelState& label = form.label(id);
-        if (id != LabelId::LblCoef && id != LabelId::LblSignes && !label.caption.empty())
+        if (id != LabelId::MarkersCoefficient && id != LabelId::MarkerExplanation &&
+            !label.caption.empty())
             return fault("result left after a new patient", controlName(id), label.caption);
         if (isResultLabel(id) && (label.back != kNormalBack || label.fore != kNormalFore))
             return fault("colour left after a new patient", controlName(id), label.caption);
@@ -163,15 +165,16 @@ inline Fault leftoverFault(const CalculatorForm& form) {
     }
     for (int i = 0; i < kTextBoxCount; ++i) {
         const auto id = static_cast<TextBoxId>(i);
-        if (id != TextBoxId::TxtDatEcho && !form.text(id).empty())
+        if (id != TextBoxId::ExamDate && !form.text(id).empty())
             return fault("input left after a new patient", controlName(id), form.text(id));
     }
     for (int i = 0; i < kMarkerCount; ++i) {
         if (form.markerChecked(i)) return fault("marker left checked", "List1", std::to_string(i));
     }
     if (form.historyBox() != 0) return fault("history left checked", "Check1", "");
-    if (!form.riskCase().AgeGesta.isEmpty()) return fault("AgeGesta left", "AgeGesta", "");
-    if (!form.riskCase().RiskSero.isEmpty()) return fault("serum risk left", "RiskSero", "");
+    if (!form.riskCase().gestationalAge.isEmpty()) return fault("AgeGesta left", "AgeGesta", "");
+    if (!form.riskCase().serumRiskAt15To18Weeks.isEmpty())
+        return fault("serum risk left", "RiskSero", "");
     if (form.resultsOutdated()) return fault("results outdated after a new patient", "", "");
     if (form.listIndex() != -1)
         return fault("a marker left current", "List1", std::to_string(form.listIndex()));

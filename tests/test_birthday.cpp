@@ -23,7 +23,7 @@ TEST_P(BirthdayTest, GreetsOnlyOnSixteenthOfApril) {
     const DayCase& c = GetParam();
     const Date date{std::chrono::year{c.year}, std::chrono::month{c.month},
                     std::chrono::day{c.day}};
-    EXPECT_EQ(JOUR_ANNIVERSAIRE(date), c.greeting);
+    EXPECT_EQ(isGreetingDay(date), c.greeting);
 }
 
 const DayCase kDays[] = {

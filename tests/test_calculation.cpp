@@ -22,20 +22,22 @@ TEST_P(WorkedExampleTest, ShowsEveryRisk) {
     const WorkedExample& example = GetParam();
     calculate("38", "60", "1,5", "250", example.history);
     EXPECT_TRUE(sink.messages.empty());
-    const std::array<L, 8> labels{L::LblAgeT,      L::LblAge,      L::LblRCNT,     L::LblRCN,
-                                  L::LblRiskSeroT, L::LblRiskSero, L::LblRiskIntT, L::LblRiskInt};
+    const std::array<L, 8> labels{L::AgeRiskAtTerm,        L::AgeRiskAtGestationalAge,
+                                  L::NuchalRiskAtTerm,     L::NuchalRiskAtGestationalAge,
+                                  L::SerumRiskAtTerm,      L::SerumRiskAt15To18Weeks,
+                                  L::IntegratedRiskAtTerm, L::IntegratedRiskAt15To18Weeks};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(caption(labels[i]), example.risks[i]) << controlName(labels[i]);
     }
-    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
-    EXPECT_EQ(caption(L::LblMedCn), "1,6 mm");
-    EXPECT_EQ(caption(L::LblMultMed), "0,961");
-    EXPECT_EQ(caption(L::LblRisqRelatif), "1,419");
-    EXPECT_EQ(caption(L::LblRapVrai), "0,201");
+    EXPECT_EQ(caption(L::GestationalAge), "12,2 S.A.");
+    EXPECT_EQ(caption(L::NuchalMedian), "1,6 mm");
+    EXPECT_EQ(caption(L::NuchalMultipleOfMedian), "0,961");
+    EXPECT_EQ(caption(L::RelativeRisk), "1,419");
+    EXPECT_EQ(caption(L::LikelihoodRatio), "0,201");
     EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 12,2 SA");
     EXPECT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "Risque à 12,2 SA");
     // The risk after the scan starts from the integrated risk at term.
-    EXPECT_EQ(caption(L::LblRiskEcho), example.risks[6]);
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), example.risks[6]);
     for (FrameId frame :
          {FrameId::SerumRiskAtTerm, FrameId::SerumRiskAt15To18Weeks, FrameId::NuchalRiskAtTerm,
           FrameId::NuchalRiskAtGestationalAge, FrameId::IntegratedRiskAtTerm,
@@ -43,8 +45,8 @@ TEST_P(WorkedExampleTest, ShowsEveryRisk) {
           FrameId::AgeRiskAtGestationalAge, FrameId::NuchalDetails}) {
         EXPECT_TRUE(form.frame(frame).visible) << controlName(frame);
     }
-    for (PictureId picture :
-         {PictureId::ImgAge, PictureId::ImgSero, PictureId::ImgCN, PictureId::ImgInt}) {
+    for (PictureId picture : {PictureId::AgePlaceholder, PictureId::SerumPlaceholder,
+                              PictureId::NuchalPlaceholder, PictureId::IntegratedPlaceholder}) {
         EXPECT_FALSE(form.pictureVisible(picture)) << controlName(picture);
     }
     EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);  // no marker checked
@@ -64,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkedExampleTest,
 TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
     calculate("35", "", "", "");
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(caption(L::LblAgeT), "1/347");
-    EXPECT_EQ(caption(L::LblAge), "");  // no gestational age
+    EXPECT_EQ(caption(L::AgeRiskAtTerm), "1/347");
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "");  // no gestational age
     EXPECT_TRUE(form.frame(FrameId::AgeRiskAtTerm).visible);
     EXPECT_FALSE(form.frame(FrameId::AgeRiskAtGestationalAge).visible);
     for (FrameId frame :
@@ -73,11 +75,11 @@ TEST_F(FormTest, AgeAloneGivesOnlyTheAgeRiskAtTerm) {
           FrameId::IntegratedRiskAtTerm, FrameId::NuchalDetails}) {
         EXPECT_FALSE(form.frame(frame).visible) << controlName(frame);
     }
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
-    EXPECT_EQ(caption(L::LblRGlobal), "347");
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/347");
+    EXPECT_EQ(caption(L::RoundedRiskAfterMorphologyScan), "347");
 
     calculate("35", "", "", "", true);
-    EXPECT_EQ(caption(L::LblAgeT), "1/159");
+    EXPECT_EQ(caption(L::AgeRiskAtTerm), "1/159");
 }
 
 struct GuardCase {
@@ -96,8 +98,8 @@ TEST_P(GuardTest, RaisesTheRightMessages) {
     const GuardCase& c = GetParam();
     calculate(c.age, c.lcc, c.nc, "");
     EXPECT_EQ(sink.messages, c.messages);
-    EXPECT_EQ(!caption(L::LblAgeT).empty(), c.ageShown);
-    EXPECT_EQ(!caption(L::LblRCNT).empty(), c.ntShown);
+    EXPECT_EQ(!caption(L::AgeRiskAtTerm).empty(), c.ageShown);
+    EXPECT_EQ(!caption(L::NuchalRiskAtTerm).empty(), c.ntShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,42 +131,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, LccWithAnExponentIsOneLengthForEveryStep) {
     calculate("38", "6,0E+01", "1,5", "");
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
-    EXPECT_EQ(caption(L::LblAge), "1/117");
-    EXPECT_EQ(caption(L::LblMultMed), "0,961");
-    EXPECT_EQ(caption(L::LblRCN), "1/580");
-    EXPECT_EQ(caption(L::LblRCNT), "1/818");
+    EXPECT_EQ(caption(L::GestationalAge), "12,2 S.A.");
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "1/117");
+    EXPECT_EQ(caption(L::NuchalMultipleOfMedian), "0,961");
+    EXPECT_EQ(caption(L::NuchalRiskAtGestationalAge), "1/580");
+    EXPECT_EQ(caption(L::NuchalRiskAtTerm), "1/818");
 
     calculate("35", "500,0E-1", "4,8", "");  // 50 mm
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(caption(L::LblAgeGesta), "11,4 S.A.");
+    EXPECT_EQ(caption(L::GestationalAge), "11,4 S.A.");
     EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 11,4 SA");
-    EXPECT_EQ(caption(L::LblAgeT), "1/347");
-    EXPECT_EQ(caption(L::LblAge), "1/238");
-    EXPECT_EQ(caption(L::LblMedCn), "1,3 mm");
-    EXPECT_EQ(caption(L::LblRisqRelatif), "1,462");
-    EXPECT_EQ(caption(L::LblRCNT), "1/2");
-    EXPECT_EQ(caption(L::LblRCN), "1/2");
+    EXPECT_EQ(caption(L::AgeRiskAtTerm), "1/347");
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "1/238");
+    EXPECT_EQ(caption(L::NuchalMedian), "1,3 mm");
+    EXPECT_EQ(caption(L::RelativeRisk), "1,462");
+    EXPECT_EQ(caption(L::NuchalRiskAtTerm), "1/2");
+    EXPECT_EQ(caption(L::NuchalRiskAtGestationalAge), "1/2");
 }
 
 TEST_F(FormTest, LccOutOfRangeClearsTheMedianAndMoM) {
     calculate("38", "60", "1,5", "");
     calculate("38", "86", "1,5", "");
-    EXPECT_EQ(caption(L::LblMedCn), "");
-    EXPECT_EQ(caption(L::LblMultMed), "");
-    EXPECT_EQ(caption(L::LblRCNT), "1/818");  // a skipped step keeps earlier results
+    EXPECT_EQ(caption(L::NuchalMedian), "");
+    EXPECT_EQ(caption(L::NuchalMultipleOfMedian), "");
+    EXPECT_EQ(caption(L::NuchalRiskAtTerm), "1/818");  // a skipped step keeps earlier results
 }
 
 TEST_F(FormTest, MoMBelowTheFloorIsShownAndUsedAs078) {
     calculate("38", "60", "0,5", "");
-    EXPECT_EQ(caption(L::LblMultMed), "0,78");
-    EXPECT_EQ(caption(L::LblRapVrai), "0,163");
+    EXPECT_EQ(caption(L::NuchalMultipleOfMedian), "0,78");
+    EXPECT_EQ(caption(L::LikelihoodRatio), "0,163");
 }
 
 TEST_F(FormTest, NtRiskThatRoundsToOneIsShownAsOneInTwo) {
     calculate("50", "60", "4,7", "");  // MoM 3: likelihood ratio above 1000
-    EXPECT_EQ(caption(L::LblRCNT), "1/2");
-    EXPECT_TRUE(isHigh(L::LblRCNT));
+    EXPECT_EQ(caption(L::NuchalRiskAtTerm), "1/2");
+    EXPECT_TRUE(isHigh(L::NuchalRiskAtTerm));
 }
 
 struct SerumCase {
@@ -180,9 +182,9 @@ class SerumTest : public FormTest, public ::testing::WithParamInterface<SerumCas
 TEST_P(SerumTest, ShowsAndColoursTheSerumRisk) {
     const SerumCase& c = GetParam();
     calculate("30", "", "", c.serum, c.history);
-    EXPECT_EQ(caption(L::LblRiskSeroT), c.atTerm);
-    EXPECT_EQ(caption(L::LblRiskSero), c.at15To18);
-    EXPECT_EQ(isHigh(L::LblRiskSero), c.high15To18);
+    EXPECT_EQ(caption(L::SerumRiskAtTerm), c.atTerm);
+    EXPECT_EQ(caption(L::SerumRiskAt15To18Weeks), c.at15To18);
+    EXPECT_EQ(isHigh(L::SerumRiskAt15To18Weeks), c.high15To18);
     EXPECT_EQ(form.frame(FrameId::SerumRiskAt15To18Weeks).visible, *c.at15To18 != '\0');
 }
 
@@ -208,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, SerumWrittenOneInNIsIntegratedAndStoredAsItsN) {
     calculate("38", "60", "1,5", "1/250");
-    EXPECT_EQ(caption(L::LblRiskInt), "1/1239");
-    EXPECT_EQ(caption(L::LblRiskIntT), "1/1573");
-    EXPECT_EQ(form.riskCase().RiskSero.text(), "250");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "1/1239");
+    EXPECT_EQ(caption(L::IntegratedRiskAtTerm), "1/1573");
+    EXPECT_EQ(form.riskCase().serumRiskAt15To18Weeks.text(), "250");
     EXPECT_FALSE(form.serumUnreadable());
-    type(TextBoxId::TxtRiskSero, "1:250");
+    type(TextBoxId::SerumRisk, "1:250");
     EXPECT_TRUE(form.serumUnreadable());
-    type(TextBoxId::TxtRiskSero, "");
+    type(TextBoxId::SerumRisk, "");
     EXPECT_FALSE(form.serumUnreadable());  // nothing typed is nothing to read
 }
 
@@ -227,70 +229,71 @@ TEST_F(FormTest, TheColourFollowsTheValueWhenTheCaptionStaysTheSame) {
         bool high;
     };
     for (const Row& row : {Row{"200,5", "199,5", true}, Row{"199,5", "200,5", false}}) {
-        form.CmdEfface_Click();
+        form.newPatient();
         calculate("30", "", "", row.first);
         calculate("30", "", "", row.second);
-        EXPECT_EQ(caption(L::LblRiskSero), "1/200");
-        EXPECT_EQ(isHigh(L::LblRiskSero), row.high) << row.first << " then " << row.second;
+        EXPECT_EQ(caption(L::SerumRiskAt15To18Weeks), "1/200");
+        EXPECT_EQ(isHigh(L::SerumRiskAt15To18Weeks), row.high)
+            << row.first << " then " << row.second;
     }
 }
 
 TEST_F(FormTest, AgeMissingStillIntegratesFromStoredValues) {
     calculate("38", "", "", "250");    // serum stored
     calculate("38", "60", "1,5", "");  // MoM shown, no serum text: no integration
-    EXPECT_EQ(caption(L::LblRiskInt), "");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "");
     calculate("", "60", "1,5", "250");  // age missing: steps E and F only
     EXPECT_EQ(sink.messages.back(), Message::MSG_AGE_ABSENT);
-    EXPECT_EQ(caption(L::LblRiskInt), "1/1239");
-    EXPECT_EQ(caption(L::LblRiskIntT), "1/1573");
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/1573");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "1/1239");
+    EXPECT_EQ(caption(L::IntegratedRiskAtTerm), "1/1573");
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/1573");
 }
 
 TEST_F(FormTest, NoStoredSerumRiskMeansNoIntegratedRisk) {
     calculate("38", "60", "1,5", "");
     calculate("", "60", "1,5", "250");  // the serum was never computed for this patient
-    EXPECT_EQ(caption(L::LblRiskInt), "");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "");
     EXPECT_FALSE(form.frame(FrameId::IntegratedRiskAt15To18Weeks).visible);
 }
 
 TEST_F(FormTest, NewPatientNeverInheritsTheSerumRisk) {
     calculate("38", "", "", "250");
-    form.CmdEfface_Click();
+    form.newPatient();
     calculate("38", "60", "1,5", "");
     calculate("", "60", "1,5", "400");
-    EXPECT_EQ(caption(L::LblRiskInt), "");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "");
 }
 
 TEST_F(FormTest, InvalidLccClearsTheGestationalAgeSoLblAgeEmpties) {
-    type(TextBoxId::TxtLCC, "60");
-    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
-    type(TextBoxId::TxtLCC, "90");
-    EXPECT_EQ(caption(L::LblAgeGesta), "");
-    EXPECT_TRUE(form.riskCase().AgeGesta.isEmpty());
-    EXPECT_TRUE(form.riskCase().AgeGestaCalc.isEmpty());
-    type(TextBoxId::TxtNC, "");
-    type(TextBoxId::TxtAgeMat, "45");
-    form.CmdCalcule_Click();
-    EXPECT_EQ(caption(L::LblAge), "");
-    type(TextBoxId::TxtLCC, "60");
-    EXPECT_EQ(form.riskCase().AgeGesta.text(), "12,2");
+    type(TextBoxId::CrownRumpLength, "60");
+    EXPECT_EQ(caption(L::GestationalAge), "12,2 S.A.");
+    type(TextBoxId::CrownRumpLength, "90");
+    EXPECT_EQ(caption(L::GestationalAge), "");
+    EXPECT_TRUE(form.riskCase().gestationalAge.isEmpty());
+    EXPECT_TRUE(form.riskCase().datedGestationalAge.isEmpty());
+    type(TextBoxId::NuchalTranslucency, "");
+    type(TextBoxId::MaternalAge, "45");
+    form.calculate();
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "");
+    type(TextBoxId::CrownRumpLength, "60");
+    EXPECT_EQ(form.riskCase().gestationalAge.text(), "12,2");
 }
 
 TEST_F(FormTest, EmptiedResultKeepsTheStyleOfItsStoredValue) {
     calculate("45", "60", "", "");
-    EXPECT_EQ(caption(L::LblAge), "1/17");
-    EXPECT_TRUE(isHigh(L::LblAge));
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "1/17");
+    EXPECT_TRUE(isHigh(L::AgeRiskAtGestationalAge));
     calculate("45", "", "", "");
-    EXPECT_EQ(caption(L::LblAge), "");
-    EXPECT_TRUE(isHigh(L::LblAge));
+    EXPECT_EQ(caption(L::AgeRiskAtGestationalAge), "");
+    EXPECT_TRUE(isHigh(L::AgeRiskAtGestationalAge));
 }
 
 TEST_F(FormTest, HistoryBoxAloneRecomputesNothing) {
     calculate("38", "", "", "");
     form.setHistoryBox(1);
-    EXPECT_EQ(caption(L::LblAgeT), "1/165");
-    form.CmdCalcule_Click();
-    EXPECT_EQ(caption(L::LblAgeT), "1/106");
+    EXPECT_EQ(caption(L::AgeRiskAtTerm), "1/165");
+    form.calculate();
+    EXPECT_EQ(caption(L::AgeRiskAtTerm), "1/106");
 }
 
 }  // namespace

@@ -87,13 +87,13 @@ protected:
     };
 
     Outcome calculateWith(TextBoxId box, const std::string& text) {
-        form.CmdEfface_Click();
+        form.newPatient();
         sink.messages.clear();
-        type(TextBoxId::TxtDateNaiss, "");
+        type(TextBoxId::BirthDate, "");
         calculate("38", "60", "1,5", "250");
         form.checkMarker(2, true);
         type(box, text);
-        form.CmdCalcule_Click();
+        form.calculate();
         Outcome outcome{{}, sink.messages};
         for (int i = 0; i < kLabelCount; ++i) {
             outcome.captions.push_back(caption(static_cast<LabelId>(i)));
@@ -105,8 +105,8 @@ protected:
 TEST_P(HostileFormTest, RefusedTextActsAsAWordAndReadTextGivesSaneCaptions) {
     const auto& [name, text, expected] = GetParam();
     for (const TextBoxId box :
-         {TextBoxId::TxtDateNaiss, TextBoxId::TxtAgeMat, TextBoxId::TxtDatEcho, TextBoxId::TxtLCC,
-          TextBoxId::TxtNC, TextBoxId::TxtRiskSero}) {
+         {TextBoxId::BirthDate, TextBoxId::MaternalAge, TextBoxId::ExamDate,
+          TextBoxId::CrownRumpLength, TextBoxId::NuchalTranslucency, TextBoxId::SerumRisk}) {
         const Outcome outcome = calculateWith(box, text);
         if (!expected) {
             EXPECT_EQ(outcome, calculateWith(box, "abc")) << controlName(box);

@@ -32,9 +32,9 @@ class CoefficientTest : public FormTest, public ::testing::WithParamInterface<Co
 TEST_P(CoefficientTest, CombinesTheCheckedFactors) {
     const CoefficientCase& c = GetParam();
     for (int position : c.checked) form.checkMarker(position, true);
-    EXPECT_NEAR(form.riskCase().CoefEcho.number(), c.coefficient, 5e-4);
-    EXPECT_EQ(caption(L::LblCoef), std::string("Coefficient de risque = ") + c.shown);
-    EXPECT_TRUE(form.label(L::LblCoef).visible);
+    EXPECT_NEAR(form.riskCase().markersCoefficient.number(), c.coefficient, 5e-4);
+    EXPECT_EQ(caption(L::MarkersCoefficient), std::string("Coefficient de risque = ") + c.shown);
+    EXPECT_TRUE(form.label(L::MarkersCoefficient).visible);
     EXPECT_TRUE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
 }
 
@@ -104,54 +104,54 @@ INSTANTIATE_TEST_SUITE_P(Markers, MarkerFactorTest,
 
 TEST_F(FormTest, NoMarkerKeepsTheCoefficientHiddenButFillsTheRiskAfterTheScan) {
     calculate("35", "", "", "");
-    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
-    EXPECT_FALSE(form.label(L::LblCoef).visible);
+    EXPECT_EQ(form.riskCase().markersCoefficient.number(), 1.0);
+    EXPECT_FALSE(form.label(L::MarkersCoefficient).visible);
     EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/347");
-    EXPECT_EQ(caption(L::LblRGlobal), "347");
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/347");
+    EXPECT_EQ(caption(L::RoundedRiskAfterMorphologyScan), "347");
 }
 
 TEST_F(FormTest, ShortFemurDividesTheIntegratedRiskAtTerm) {
     calculate("38", "60", "1,5", "250");
     form.checkMarker(2, true);
-    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/1049");
-    EXPECT_EQ(caption(L::LblRGlobal), "1049");
+    EXPECT_NEAR(form.riskCase().riskAfterMorphologyScan.number(), 1048.86, 0.005);
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/1049");
+    EXPECT_EQ(caption(L::RoundedRiskAfterMorphologyScan), "1049");
 }
 
 TEST_F(FormTest, CheckingThenUncheckingRestoresExactlyOne) {
     calculate("38", "", "", "");
     for (int position = 0; position < 8; ++position) form.checkMarker(position, true);
     for (int position = 0; position < 8; ++position) form.checkMarker(position, false);
-    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
-    EXPECT_FALSE(form.label(L::LblCoef).visible);
+    EXPECT_EQ(form.riskCase().markersCoefficient.number(), 1.0);
+    EXPECT_FALSE(form.label(L::MarkersCoefficient).visible);
     EXPECT_FALSE(form.frame(FrameId::RiskAfterMorphologyScan).visible);
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/165");
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/165");
 }
 
 TEST_F(FormTest, RiskAfterTheScanNeverGoesBelowOneInTwo) {
     calculate("38", "", "", "");
     form.checkMarker(6, true);  // 165 / 146 = 1.13
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/2");
-    EXPECT_EQ(caption(L::LblRGlobal), "2");
-    EXPECT_TRUE(isHigh(L::LblRiskEcho));  // the age risk at term is shown
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/2");
+    EXPECT_EQ(caption(L::RoundedRiskAfterMorphologyScan), "2");
+    EXPECT_TRUE(isHigh(L::RiskAfterMorphologyScan));  // the age risk at term is shown
 }
 
 TEST_F(FormTest, RiskAfterTheScanIsFlaggedOnlyWhileTheAgeRiskIsShown) {
     form.checkMarker(6, true);  // nothing calculated: no base risk
-    EXPECT_EQ(form.riskCase().RiskEcho.number(), 2.0);
-    EXPECT_EQ(caption(L::LblRiskEcho), "");
-    EXPECT_EQ(caption(L::LblRGlobal), "");
-    EXPECT_FALSE(isHigh(L::LblRiskEcho));
+    EXPECT_EQ(form.riskCase().riskAfterMorphologyScan.number(), 2.0);
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "");
+    EXPECT_EQ(caption(L::RoundedRiskAfterMorphologyScan), "");
+    EXPECT_FALSE(isHigh(L::RiskAfterMorphologyScan));
 }
 
 TEST_F(FormTest, SerumAndNtWithoutIntegratedRiskKeepTheEarlierRiskAfterTheScan) {
     calculate("38", "", "", "250");
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");  // from the serum risk at term
-    calculate("38", "60", "1,5", "");             // NT now, the serum label stays
-    EXPECT_EQ(caption(L::LblRCNT), "1/818");
-    EXPECT_EQ(caption(L::LblRiskInt), "");
-    EXPECT_EQ(caption(L::LblRiskEcho), "1/318");  // no rule applies
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/318");  // from the serum risk at term
+    calculate("38", "60", "1,5", "");                         // NT now, the serum label stays
+    EXPECT_EQ(caption(L::NuchalRiskAtTerm), "1/818");
+    EXPECT_EQ(caption(L::IntegratedRiskAt15To18Weeks), "");
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), "1/318");  // no rule applies
 }
 
 struct BaseCase {
@@ -168,7 +168,7 @@ class BaseRiskTest : public FormTest, public ::testing::WithParamInterface<BaseC
 TEST_P(BaseRiskTest, ChoosesTheBestAvailableBase) {
     const BaseCase& c = GetParam();
     calculate(c.age, c.lcc, c.nc, c.serum);
-    EXPECT_EQ(caption(L::LblRiskEcho), c.riskEcho);
+    EXPECT_EQ(caption(L::RiskAfterMorphologyScan), c.riskEcho);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, BaseRiskTest,
@@ -182,11 +182,12 @@ INSTANTIATE_TEST_SUITE_P(Bases, BaseRiskTest,
 
 TEST_F(FormTest, ClickShowsTheMarkerExplanationAndSource) {
     form.clickMarker(1);
-    EXPECT_TRUE(form.label(L::LblSignes).visible);
-    EXPECT_FALSE(form.pictureVisible(PictureId::ImgEchoMorph));
-    EXPECT_EQ(caption(L::LblSignes), "Echo Morpho Normale. Diminue le risque par 2,78\r\n ");
+    EXPECT_TRUE(form.label(L::MarkerExplanation).visible);
+    EXPECT_FALSE(form.pictureVisible(PictureId::MarkersPlaceholder));
+    EXPECT_EQ(caption(L::MarkerExplanation),
+              "Echo Morpho Normale. Diminue le risque par 2,78\r\n ");
     form.clickMarker(6);
-    EXPECT_EQ(caption(L::LblSignes),
+    EXPECT_EQ(caption(L::MarkerExplanation),
               "Absence des OPN à T1, risque multiplié par 146\r\n DIDAZI, The Lancet 17/11/01");
 }
 

@@ -27,7 +27,7 @@ void expectBlank(const CalculatorForm& form) {
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelState& label = form.label(LabelId(i));
         // The coefficient and the explanation keep their text, hidden.
-        if (LabelId(i) != L::LblCoef && LabelId(i) != L::LblSignes) {
+        if (LabelId(i) != L::MarkersCoefficient && LabelId(i) != L::MarkerExplanation) {
             EXPECT_EQ(label.caption, "") << controlName(LabelId(i));
         }
         if (isResultLabel(LabelId(i))) {
@@ -35,70 +35,71 @@ void expectBlank(const CalculatorForm& form) {
             EXPECT_EQ(label.fore, kNormalFore) << controlName(LabelId(i));
         }
     }
-    EXPECT_FALSE(form.label(L::LblCoef).visible);
-    EXPECT_FALSE(form.label(L::LblSignes).visible);
-    EXPECT_FALSE(form.label(L::LblRGlobal).visible);
-    for (TextBoxId box : {TextBoxId::TxtDateNaiss, TextBoxId::TxtAgeMat, TextBoxId::TxtLCC,
-                          TextBoxId::TxtNC, TextBoxId::TxtRiskSero}) {
+    EXPECT_FALSE(form.label(L::MarkersCoefficient).visible);
+    EXPECT_FALSE(form.label(L::MarkerExplanation).visible);
+    EXPECT_FALSE(form.label(L::RoundedRiskAfterMorphologyScan).visible);
+    for (TextBoxId box : {TextBoxId::BirthDate, TextBoxId::MaternalAge, TextBoxId::CrownRumpLength,
+                          TextBoxId::NuchalTranslucency, TextBoxId::SerumRisk}) {
         EXPECT_EQ(form.text(box), "") << controlName(box);
     }
-    EXPECT_EQ(form.text(TextBoxId::TxtDatEcho), "13/12/2026");
+    EXPECT_EQ(form.text(TextBoxId::ExamDate), "13/12/2026");
     EXPECT_EQ(form.historyBox(), 0);
     EXPECT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "");
     EXPECT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "");
-    EXPECT_TRUE(form.riskCase().AgeGesta.isEmpty());
-    for (const CaseValue& factor : form.riskCase().FacteurSigne) EXPECT_EQ(factor.number(), 1.0);
-    EXPECT_EQ(form.riskCase().CoefEcho.number(), 1.0);
+    EXPECT_TRUE(form.riskCase().gestationalAge.isEmpty());
+    for (const CaseValue& factor : form.riskCase().markerFactors) EXPECT_EQ(factor.number(), 1.0);
+    EXPECT_EQ(form.riskCase().markersCoefficient.number(), 1.0);
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(form.markerChecked(i));
 }
 
 TEST_F(FormTest, LoadsBlankWithStoredScrollBarPositions) {
     expectBlank(form);
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 30);
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrLCC).value, 53);
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrCN).value, 15);
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrRSero).value, 1000);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::MaternalAge).value, 30);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::CrownRumpLength).value, 53);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::NuchalTranslucency).value, 15);
+    EXPECT_EQ(form.scrollBar(ScrollBarId::SerumRisk).value, 1000);
     EXPECT_EQ(form.frame(FrameId::AgeRiskAtTerm).caption, "Risque à Terme");
     EXPECT_EQ(form.frame(FrameId::SerumRiskAt15To18Weeks).caption, "Risque à 15 - 18 SA");
     EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(FormTest, NewPatientLeavesABlankWindowAndTheScrollBarsWhereTheyWere) {
-    form.moveScrollBar(ScrollBarId::ScrLCC, 60);
-    type(TextBoxId::TxtDatEcho, "01/01/2020");
-    type(TextBoxId::TxtDateNaiss, "01/01/1982");
+    form.moveScrollBar(ScrollBarId::CrownRumpLength, 60);
+    type(TextBoxId::ExamDate, "01/01/2020");
+    type(TextBoxId::BirthDate, "01/01/1982");
     calculate("45", "60", "1,5", "150", true);
     form.checkMarker(2, true);
     form.clickMarker(2);
-    ASSERT_TRUE(isHigh(L::LblAgeT));
+    ASSERT_TRUE(isHigh(L::AgeRiskAtTerm));
 
-    form.CmdEfface_Click();
+    form.newPatient();
     expectBlank(form);
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrLCC).value, 60);
-    EXPECT_TRUE(form.moveScrollBar(ScrollBarId::ScrLCC, 61));  // the neighbour of the old place
-    EXPECT_EQ(form.text(TextBoxId::TxtLCC), "61");
+    EXPECT_EQ(form.scrollBar(ScrollBarId::CrownRumpLength).value, 60);
+    EXPECT_TRUE(
+        form.moveScrollBar(ScrollBarId::CrownRumpLength, 61));  // the neighbour of the old place
+    EXPECT_EQ(form.text(TextBoxId::CrownRumpLength), "61");
 }
 
 TEST_F(FormTest, NewPatientUnchecksEachMarkerBeforeTheReset) {
     // With no marker checked, a new patient is the reset alone, which keeps
     // the stored risk after the scan...
     calculate("38", "60", "1,5", "250");
-    form.CmdEfface_Click();
-    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
+    form.newPatient();
+    EXPECT_NEAR(form.riskCase().riskAfterMorphologyScan.number(), 1573.28, 0.005);
     // ...so with a marker checked, the stored risk loses the marker only
     // because unchecking it first recomputes it.
     calculate("38", "60", "1,5", "250");
     form.checkMarker(2, true);
-    ASSERT_NEAR(form.riskCase().RiskEcho.number(), 1048.86, 0.005);
-    form.CmdEfface_Click();
-    EXPECT_NEAR(form.riskCase().RiskEcho.number(), 1573.28, 0.005);
+    ASSERT_NEAR(form.riskCase().riskAfterMorphologyScan.number(), 1048.86, 0.005);
+    form.newPatient();
+    EXPECT_NEAR(form.riskCase().riskAfterMorphologyScan.number(), 1573.28, 0.005);
     EXPECT_FALSE(form.markerChecked(2));
 }
 
 TEST_F(FormTest, ResetPutsTodayBackInTheExamDate) {
-    type(TextBoxId::TxtDatEcho, "01/01/2020");
-    form.CmdEfface_Click();
-    EXPECT_EQ(form.text(TextBoxId::TxtDatEcho), "13/12/2026");
+    type(TextBoxId::ExamDate, "01/01/2020");
+    form.newPatient();
+    EXPECT_EQ(form.text(TextBoxId::ExamDate), "13/12/2026");
 }
 
 struct ScrollCase {
@@ -118,34 +119,35 @@ TEST_P(ScrollBarTest, WritesItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ScrollBarTest,
-    ::testing::Values(ScrollCase{ScrollBarId::ScrAgeMat, 31, TextBoxId::TxtAgeMat, "31"},
-                      ScrollCase{ScrollBarId::ScrLCC, 44, TextBoxId::TxtLCC, "44"},
-                      ScrollCase{ScrollBarId::ScrCN, 16, TextBoxId::TxtNC, "1,6"},
-                      ScrollCase{ScrollBarId::ScrCN, 20, TextBoxId::TxtNC, "2"},
-                      ScrollCase{ScrollBarId::ScrCN, 0, TextBoxId::TxtNC, "0"},
-                      ScrollCase{ScrollBarId::ScrRSero, 10000, TextBoxId::TxtRiskSero, "10000"}));
+    ::testing::Values(
+        ScrollCase{ScrollBarId::MaternalAge, 31, TextBoxId::MaternalAge, "31"},
+        ScrollCase{ScrollBarId::CrownRumpLength, 44, TextBoxId::CrownRumpLength, "44"},
+        ScrollCase{ScrollBarId::NuchalTranslucency, 16, TextBoxId::NuchalTranslucency, "1,6"},
+        ScrollCase{ScrollBarId::NuchalTranslucency, 20, TextBoxId::NuchalTranslucency, "2"},
+        ScrollCase{ScrollBarId::NuchalTranslucency, 0, TextBoxId::NuchalTranslucency, "0"},
+        ScrollCase{ScrollBarId::SerumRisk, 10000, TextBoxId::SerumRisk, "10000"}));
 
 TEST_F(FormTest, ScrollBarAtItsBoundWritesNothing) {
-    form.moveScrollBar(ScrollBarId::ScrAgeMat, 60);
-    type(TextBoxId::TxtAgeMat, "38");
-    EXPECT_FALSE(form.moveScrollBar(ScrollBarId::ScrAgeMat, 61));
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "38");
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 60);
+    form.moveScrollBar(ScrollBarId::MaternalAge, 60);
+    type(TextBoxId::MaternalAge, "38");
+    EXPECT_FALSE(form.moveScrollBar(ScrollBarId::MaternalAge, 61));
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "38");
+    EXPECT_EQ(form.scrollBar(ScrollBarId::MaternalAge).value, 60);
 }
 
 TEST_F(FormTest, TypingLeavesTheScrollBarWhereItIs) {
-    type(TextBoxId::TxtAgeMat, "42");
-    EXPECT_EQ(form.scrollBar(ScrollBarId::ScrAgeMat).value, 30);
-    form.moveScrollBar(ScrollBarId::ScrAgeMat, 31);  // overwrites the typed age
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "31");
+    type(TextBoxId::MaternalAge, "42");
+    EXPECT_EQ(form.scrollBar(ScrollBarId::MaternalAge).value, 30);
+    form.moveScrollBar(ScrollBarId::MaternalAge, 31);  // overwrites the typed age
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "31");
 }
 
 TEST_F(FormTest, LccScrollBarDatesThePregnancy) {
-    form.moveScrollBar(ScrollBarId::ScrLCC, 60);
-    EXPECT_EQ(caption(L::LblAgeGesta), "12,2 S.A.");
-    EXPECT_EQ(form.riskCase().AgeGesta.text(), "12,2");
-    form.moveScrollBar(ScrollBarId::ScrLCC, 85);
-    EXPECT_EQ(caption(L::LblAgeGesta), "14 S.A.");
+    form.moveScrollBar(ScrollBarId::CrownRumpLength, 60);
+    EXPECT_EQ(caption(L::GestationalAge), "12,2 S.A.");
+    EXPECT_EQ(form.riskCase().gestationalAge.text(), "12,2");
+    form.moveScrollBar(ScrollBarId::CrownRumpLength, 85);
+    EXPECT_EQ(caption(L::GestationalAge), "14 S.A.");
 }
 
 // The keypad's decimal key types a full stop even on a French keyboard:
@@ -156,9 +158,9 @@ TEST_F(FormTest, FullStopTypedInANumberBoxBecomesTheDecimalComma) {
         TextBoxId box;
         char typedFullStop;
     };
-    for (const Row& row : {Row{TextBoxId::TxtAgeMat, ','}, Row{TextBoxId::TxtLCC, ','},
-                           Row{TextBoxId::TxtNC, ','}, Row{TextBoxId::TxtRiskSero, ','},
-                           Row{TextBoxId::TxtDateNaiss, '.'}, Row{TextBoxId::TxtDatEcho, '.'}}) {
+    for (const Row& row : {Row{TextBoxId::MaternalAge, ','}, Row{TextBoxId::CrownRumpLength, ','},
+                           Row{TextBoxId::NuchalTranslucency, ','}, Row{TextBoxId::SerumRisk, ','},
+                           Row{TextBoxId::BirthDate, '.'}, Row{TextBoxId::ExamDate, '.'}}) {
         EXPECT_EQ(form.keyPress(row.box, '.'), row.typedFullStop) << controlName(row.box);
         EXPECT_EQ(form.keyPress(row.box, '5'), '5') << controlName(row.box);
         EXPECT_EQ(form.keyPress(row.box, ','), ',') << controlName(row.box);
@@ -166,78 +168,77 @@ TEST_F(FormTest, FullStopTypedInANumberBoxBecomesTheDecimalComma) {
 }
 
 TEST_F(FormTest, BirthDateGivesTheAgeInCalendarYears) {
-    type(TextBoxId::TxtDatEcho, "01/01/2007");
-    type(TextBoxId::TxtDateNaiss, "31/12/1970");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "37");
-    EXPECT_EQ(form.riskCase().AgeMat.number(), 37.0);
+    type(TextBoxId::ExamDate, "01/01/2007");
+    type(TextBoxId::BirthDate, "31/12/1970");
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "37");
+    EXPECT_EQ(form.riskCase().maternalAge.number(), 37.0);
 }
 
 TEST_F(FormTest, AgeIsLeftAloneWithoutTwoReadableDates) {
-    type(TextBoxId::TxtAgeMat, "40");
-    type(TextBoxId::TxtDateNaiss, "31/12/19");  // still being typed
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
-    type(TextBoxId::TxtDatEcho, "");
-    type(TextBoxId::TxtDateNaiss, "31/12/1970");  // no exam date to count from
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
+    type(TextBoxId::MaternalAge, "40");
+    type(TextBoxId::BirthDate, "31/12/19");  // still being typed
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "40");
+    type(TextBoxId::ExamDate, "");
+    type(TextBoxId::BirthDate, "31/12/1970");  // no exam date to count from
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "40");
 }
 
 // A birth date that is no day of the calendar gives no age at all, rather
 // than the age of a neighbouring day.
 TEST_F(FormTest, BirthDateThatIsNoDayLeavesTheAgeAsItWas) {
-    type(TextBoxId::TxtAgeMat, "40");
+    type(TextBoxId::MaternalAge, "40");
     for (const char* birth :
          {"31/02/1990", "29/02/1990", "00/00/1990", "16/04", "", "abc", "seize avril 1990"}) {
-        type(TextBoxId::TxtDateNaiss, birth);
-        EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40") << birth;
-        EXPECT_TRUE(form.riskCase().AgeMat.isEmpty()) << birth;  // nothing taken from it
+        type(TextBoxId::BirthDate, birth);
+        EXPECT_EQ(form.text(TextBoxId::MaternalAge), "40") << birth;
+        EXPECT_TRUE(form.riskCase().maternalAge.isEmpty()) << birth;  // nothing taken from it
     }
 }
 
 TEST_F(FormTest, BirthAfterTheExamYearLeavesTheAgeAsItWas) {
-    type(TextBoxId::TxtAgeMat, "40");
-    type(TextBoxId::TxtDatEcho, "01/03/2001");
-    type(TextBoxId::TxtDateNaiss, "12/05/2008");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "40");
-    type(TextBoxId::TxtDateNaiss, "12/05/2001");  // born in the exam's year: 0 is an age
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "0");
+    type(TextBoxId::MaternalAge, "40");
+    type(TextBoxId::ExamDate, "01/03/2001");
+    type(TextBoxId::BirthDate, "12/05/2008");
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "40");
+    type(TextBoxId::BirthDate, "12/05/2001");  // born in the exam's year: 0 is an age
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "0");
 }
 
 // The age follows both dates: whichever is typed last, the same two dates
 // give the same age.
 TEST_F(FormTest, TheAgeFollowsBothDatesWhicheverIsTypedLast) {
-    type(TextBoxId::TxtDateNaiss, "15/06/1980");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46");
-    type(TextBoxId::TxtDatEcho, "15/06/2000");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "20");
-    EXPECT_EQ(form.riskCase().AgeMat.number(), 20.0);
-    type(TextBoxId::TxtDateNaiss, "15/06/1981");
-    EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "19");
+    type(TextBoxId::BirthDate, "15/06/1980");
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "46");
+    type(TextBoxId::ExamDate, "15/06/2000");
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "20");
+    EXPECT_EQ(form.riskCase().maternalAge.number(), 20.0);
+    type(TextBoxId::BirthDate, "15/06/1981");
+    EXPECT_EQ(form.text(TextBoxId::MaternalAge), "19");
 }
 
 // A date that is not one leaves the age as it is, and its box says so; an
 // empty box is not yet typed, and says nothing.
 TEST_F(FormTest, AnUnreadableDateLeavesTheAgeAndIsFlagged) {
-    type(TextBoxId::TxtDateNaiss, "15/06/1980");
+    type(TextBoxId::BirthDate, "15/06/1980");
     struct Row {
         TextBoxId box;
         const char* text;
         bool flagged;
     };
     for (const Row& row :
-         {Row{TextBoxId::TxtDatEcho, "15/06/20", true},
-          Row{TextBoxId::TxtDatEcho, "31/02/2026", true}, Row{TextBoxId::TxtDatEcho, "", false},
-          Row{TextBoxId::TxtDateNaiss, "15/06/19", true},
-          Row{TextBoxId::TxtDateNaiss, "", false}}) {
+         {Row{TextBoxId::ExamDate, "15/06/20", true}, Row{TextBoxId::ExamDate, "31/02/2026", true},
+          Row{TextBoxId::ExamDate, "", false}, Row{TextBoxId::BirthDate, "15/06/19", true},
+          Row{TextBoxId::BirthDate, "", false}}) {
         type(row.box, row.text);
-        EXPECT_EQ(form.text(TextBoxId::TxtAgeMat), "46") << row.text;
+        EXPECT_EQ(form.text(TextBoxId::MaternalAge), "46") << row.text;
         EXPECT_EQ(form.dateUnreadable(row.box), row.flagged) << row.text;
-        type(TextBoxId::TxtDatEcho, "13/12/2026");
-        type(TextBoxId::TxtDateNaiss, "15/06/1980");
-        EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtDatEcho));
-        EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtDateNaiss));
+        type(TextBoxId::ExamDate, "13/12/2026");
+        type(TextBoxId::BirthDate, "15/06/1980");
+        EXPECT_FALSE(form.dateUnreadable(TextBoxId::ExamDate));
+        EXPECT_FALSE(form.dateUnreadable(TextBoxId::BirthDate));
     }
-    type(TextBoxId::TxtAgeMat, "abc");  // only the date boxes are read as dates
-    EXPECT_FALSE(form.dateUnreadable(TextBoxId::TxtAgeMat));
+    type(TextBoxId::MaternalAge, "abc");  // only the date boxes are read as dates
+    EXPECT_FALSE(form.dateUnreadable(TextBoxId::MaternalAge));
 }
 
 // Once a box or the history box changed after "Calcule", the results shown
@@ -249,32 +250,34 @@ TEST_F(FormTest, ResultsAreOutdatedByAnyInputChangedAfterTheCalculation) {
         bool outdates;
     };
     const Row rows[]{
-        {"age typed", [](CalculatorForm& f) { f.setText(TextBoxId::TxtAgeMat, "25"); }, true},
-        {"NT typed", [](CalculatorForm& f) { f.setText(TextBoxId::TxtNC, "3"); }, true},
-        {"exam date", [](CalculatorForm& f) { f.setText(TextBoxId::TxtDatEcho, "01/01/2027"); },
+        {"age typed", [](CalculatorForm& f) { f.setText(TextBoxId::MaternalAge, "25"); }, true},
+        {"NT typed", [](CalculatorForm& f) { f.setText(TextBoxId::NuchalTranslucency, "3"); },
          true},
-        {"LCC bar", [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::ScrLCC, 70); }, true},
+        {"exam date", [](CalculatorForm& f) { f.setText(TextBoxId::ExamDate, "01/01/2027"); },
+         true},
+        {"LCC bar", [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::CrownRumpLength, 70); },
+         true},
         {"history", [](CalculatorForm& f) { f.setHistoryBox(1); }, true},
         // The risk after the scan follows a marker at once: nothing is outdated.
         {"marker", [](CalculatorForm& f) { f.checkMarker(2, true); }, false},
-        {"same text again", [](CalculatorForm& f) { f.setText(TextBoxId::TxtAgeMat, "38"); },
+        {"same text again", [](CalculatorForm& f) { f.setText(TextBoxId::MaternalAge, "38"); },
          false},
-        {"bar at its bound", [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::ScrAgeMat, 30); },
-         false},
+        {"bar at its bound",
+         [](CalculatorForm& f) { f.moveScrollBar(ScrollBarId::MaternalAge, 30); }, false},
         {"marker clicked", [](CalculatorForm& f) { f.clickMarker(3); }, false},
         {"unchecked marker unchecked", [](CalculatorForm& f) { f.checkMarker(4, false); }, false},
     };
     for (const Row& row : rows) {
-        form.CmdEfface_Click();
+        form.newPatient();
         EXPECT_FALSE(form.resultsOutdated()) << "nothing calculated yet";
         calculate("38", "60", "1,5", "250");
         EXPECT_FALSE(form.resultsOutdated()) << row.change;
         row.apply(form);
         EXPECT_EQ(form.resultsOutdated(), row.outdates) << row.change;
-        form.CmdCalcule_Click();
+        form.calculate();
         EXPECT_FALSE(form.resultsOutdated()) << row.change;
         row.apply(form);
-        form.CmdEfface_Click();
+        form.newPatient();
         EXPECT_FALSE(form.resultsOutdated()) << row.change << ", then a new patient";
     }
 }
@@ -282,7 +285,7 @@ TEST_F(FormTest, ResultsAreOutdatedByAnyInputChangedAfterTheCalculation) {
 TEST_F(FormTest, ANewPatientLeavesNoCurrentMarker) {
     form.checkMarker(2, true);
     form.clickMarker(5);
-    form.CmdEfface_Click();
+    form.newPatient();
     EXPECT_EQ(form.listIndex(), -1);
 }
 

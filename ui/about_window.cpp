@@ -30,7 +30,7 @@ AboutWindow::AboutWindow(ProgramVersion version)
     lblVersion_->setText(
         toQString(texts::versionText(version.major, version.minor, version.revision)));
     lblTitle_->setText(toQString(texts::kApplicationTitle));
-    LIBELLES_APROPOS();
+    setCaptions();
 }
 
 void AboutWindow::buildLayout() {
@@ -64,7 +64,7 @@ void AboutWindow::buildLayout() {
     closeButton_->setFocus();
 }
 
-void AboutWindow::LIBELLES_APROPOS() {
+void AboutWindow::setCaptions() {
     setWindowTitle(toQString(texts::kAboutTitle));
     closeButton_->setText(toQString(texts::kAboutClose));
     // The text box breaks lines at each CR LF of the text.

@@ -32,7 +32,7 @@ protected:
 
 private:
     void buildLayout();
-    void LIBELLES_APROPOS();
+    void setCaptions();
 
     QPlainTextEdit* aboutText_ = nullptr;
     QLabel* lblTitle_ = nullptr;

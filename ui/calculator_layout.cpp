@@ -144,17 +144,17 @@ void CalculatorWindow::buildPatientRow(QWidget* client) {
     using C = texts::CalculatorCaption;
     using T = TextBoxId;
     makeLabel(client, nameOf(C::BirthDate), twipsRect(120, 240, 1815, 255), true);
-    textBoxes_[slot(T::TxtDateNaiss)] =
-        makeTextBox(client, controlName(T::TxtDateNaiss), twipsRect(1800, 240, 1095, 285));
+    textBoxes_[slot(T::BirthDate)] =
+        makeTextBox(client, controlName(T::BirthDate), twipsRect(1800, 240, 1095, 285));
     makeLabel(client, nameOf(C::MotherAge), twipsRect(3120, 240, 615, 255));
-    textBoxes_[slot(T::TxtAgeMat)] =
-        makeTextBox(client, controlName(T::TxtAgeMat), twipsRect(3840, 240, 495, 285), true, true);
-    scrollBars_[slot(ScrollBarId::ScrAgeMat)] =
-        makeScrollBar(client, controlName(ScrollBarId::ScrAgeMat), twipsRect(4320, 240, 495, 285),
-                      form_.scrollBar(ScrollBarId::ScrAgeMat));
+    textBoxes_[slot(T::MaternalAge)] = makeTextBox(client, controlName(T::MaternalAge),
+                                                   twipsRect(3840, 240, 495, 285), true, true);
+    scrollBars_[slot(ScrollBarId::MaternalAge)] =
+        makeScrollBar(client, controlName(ScrollBarId::MaternalAge), twipsRect(4320, 240, 495, 285),
+                      form_.scrollBar(ScrollBarId::MaternalAge));
     makeLabel(client, nameOf(C::Today), twipsRect(5040, 240, 1335, 255), true);
-    textBoxes_[slot(T::TxtDatEcho)] =
-        makeTextBox(client, controlName(T::TxtDatEcho), twipsRect(6480, 240, 1095, 285));
+    textBoxes_[slot(T::ExamDate)] =
+        makeTextBox(client, controlName(T::ExamDate), twipsRect(6480, 240, 1095, 285));
     historyBox_ =
         place(new QCheckBox(client), nameOf(C::HistoryBox), twipsRect(8040, 240, 1575, 375));
     historyBox_->setFont(windowFont(8.25, true));
@@ -171,10 +171,11 @@ void CalculatorWindow::buildRiskBlocks(QWidget* client) {
                                kBlockCaption));
     buildIntegratedBlock(makeFrame(riskBlocks, nameOf(C::IntegratedBlock),
                                    twipsRect(120, 3120, 7095, 975), kBlockCaption));
-    cmdCalcule_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
-                             twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
-    cmdEfface_ = makeButton(riskBlocks, nameOf(C::NewPatientButton),
-                            twipsRect(8640, 3240, 975, 855), ":/icons/nouvelle_patiente.svg");
+    calculateButton_ = makeButton(riskBlocks, nameOf(C::CalculateButton),
+                                  twipsRect(7320, 3240, 1215, 855), ":/icons/calcule.svg", true);
+    newPatientButton_ =
+        makeButton(riskBlocks, nameOf(C::NewPatientButton), twipsRect(8640, 3240, 975, 855),
+                   ":/icons/nouvelle_patiente.svg");
 }
 
 void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry,
@@ -187,11 +188,11 @@ void CalculatorWindow::addResultFrame(QGroupBox* block, FrameId frame, const QRe
 
 void CalculatorWindow::buildAgeBlock(QGroupBox* block) {
     addResultFrame(block, FrameId::AgeRiskAtGestationalAge, twipsRect(120, 240, 1935, 615),
-                   LabelId::LblAge, twipsRect(240, 240, 1095, 285));
-    addResultFrame(block, FrameId::AgeRiskAtTerm, twipsRect(2160, 240, 1575, 615), LabelId::LblAgeT,
-                   twipsRect(240, 240, 1095, 285));
-    pictures_[slot(PictureId::ImgAge)] =
-        makePicture(block, controlName(PictureId::ImgAge), twipsRect(2400, 165, 1335, 750),
+                   LabelId::AgeRiskAtGestationalAge, twipsRect(240, 240, 1095, 285));
+    addResultFrame(block, FrameId::AgeRiskAtTerm, twipsRect(2160, 240, 1575, 615),
+                   LabelId::AgeRiskAtTerm, twipsRect(240, 240, 1095, 285));
+    pictures_[slot(PictureId::AgePlaceholder)] =
+        makePicture(block, controlName(PictureId::AgePlaceholder), twipsRect(2400, 165, 1335, 750),
                     ":/pictures/age.svg");
 }
 
@@ -207,48 +208,50 @@ void CalculatorWindow::buildSerumBlock(QGroupBox* block) {
     serumPrefix->setText(toQString(texts::kRiskPrefix));
     // The serum box lies over the right part of "1/": the entry reads 1/N.
     QLineEdit* serum =
-        makeTextBox(block, controlName(TextBoxId::TxtRiskSero), twipsRect(960, 510, 975, 250));
+        makeTextBox(block, controlName(TextBoxId::SerumRisk), twipsRect(960, 510, 975, 250));
     serum->setFont(windowFont(9.75));
     serum->setFrame(false);
-    textBoxes_[slot(TextBoxId::TxtRiskSero)] = serum;
-    scrollBars_[slot(ScrollBarId::ScrRSero)] =
-        makeScrollBar(block, controlName(ScrollBarId::ScrRSero), twipsRect(1920, 480, 1095, 330),
-                      form_.scrollBar(ScrollBarId::ScrRSero));
+    textBoxes_[slot(TextBoxId::SerumRisk)] = serum;
+    scrollBars_[slot(ScrollBarId::SerumRisk)] =
+        makeScrollBar(block, controlName(ScrollBarId::SerumRisk), twipsRect(1920, 480, 1095, 330),
+                      form_.scrollBar(ScrollBarId::SerumRisk));
     addResultFrame(block, FrameId::SerumRiskAt15To18Weeks, twipsRect(240, 960, 1935, 615),
-                   LabelId::LblRiskSero, twipsRect(240, 240, 1095, 285));
+                   LabelId::SerumRiskAt15To18Weeks, twipsRect(240, 240, 1095, 285));
     addResultFrame(block, FrameId::SerumRiskAtTerm, twipsRect(2160, 960, 1575, 615),
-                   LabelId::LblRiskSeroT, twipsRect(240, 240, 1095, 285));
-    pictures_[slot(PictureId::ImgSero)] =
-        makePicture(block, controlName(PictureId::ImgSero), twipsRect(1320, 870, 1335, 855),
-                    ":/pictures/sero.svg");
+                   LabelId::SerumRiskAtTerm, twipsRect(240, 240, 1095, 285));
+    pictures_[slot(PictureId::SerumPlaceholder)] =
+        makePicture(block, controlName(PictureId::SerumPlaceholder),
+                    twipsRect(1320, 870, 1335, 855), ":/pictures/sero.svg");
 }
 
 void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
     using C = texts::CalculatorCaption;
     makeLabel(block, nameOf(C::Lcc), twipsRect(120, 360, 495, 255), true);
-    textBoxes_[slot(TextBoxId::TxtLCC)] = makeTextBox(block, controlName(TextBoxId::TxtLCC),
-                                                      twipsRect(600, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrLCC)] =
-        makeScrollBar(block, controlName(ScrollBarId::ScrLCC), twipsRect(1080, 360, 495, 255),
-                      form_.scrollBar(ScrollBarId::ScrLCC));
+    textBoxes_[slot(TextBoxId::CrownRumpLength)] = makeTextBox(
+        block, controlName(TextBoxId::CrownRumpLength), twipsRect(600, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::CrownRumpLength)] = makeScrollBar(
+        block, controlName(ScrollBarId::CrownRumpLength), twipsRect(1080, 360, 495, 255),
+        form_.scrollBar(ScrollBarId::CrownRumpLength));
     makeLabel(block, nameOf(C::Nuchal), twipsRect(1800, 360, 1215, 255), true);
-    textBoxes_[slot(TextBoxId::TxtNC)] = makeTextBox(block, controlName(TextBoxId::TxtNC),
-                                                     twipsRect(3000, 360, 495, 285), false, true);
-    scrollBars_[slot(ScrollBarId::ScrCN)] =
-        makeScrollBar(block, controlName(ScrollBarId::ScrCN), twipsRect(3480, 360, 495, 255),
-                      form_.scrollBar(ScrollBarId::ScrCN));
+    textBoxes_[slot(TextBoxId::NuchalTranslucency)] =
+        makeTextBox(block, controlName(TextBoxId::NuchalTranslucency),
+                    twipsRect(3000, 360, 495, 285), false, true);
+    scrollBars_[slot(ScrollBarId::NuchalTranslucency)] = makeScrollBar(
+        block, controlName(ScrollBarId::NuchalTranslucency), twipsRect(3480, 360, 495, 255),
+        form_.scrollBar(ScrollBarId::NuchalTranslucency));
     // No label stands beside the gestational age: it is named for a screen reader.
-    auto* gestationalAge = makeValueLabel<AccessibleLabel>(block, controlName(LabelId::LblAgeGesta),
-                                                           twipsRect(4320, 360, 975, 285), kNavy,
-                                                           Qt::AlignHCenter | Qt::AlignTop);
+    auto* gestationalAge = makeValueLabel<AccessibleLabel>(
+        block, controlName(LabelId::GestationalAge), twipsRect(4320, 360, 975, 285), kNavy,
+        Qt::AlignHCenter | Qt::AlignTop);
     gestationalAge->setAccessibleName(toQString(texts::kGestationalAgeName));
-    labels_[slot(LabelId::LblAgeGesta)] = gestationalAge;
+    labels_[slot(LabelId::GestationalAge)] = gestationalAge;
 
     QGroupBox* nuchalDetails = frames_[slot(FrameId::NuchalDetails)] =
         makeFrame(block, controlName(FrameId::NuchalDetails), twipsRect(120, 840, 3495, 1815));
     makeLabel(nuchalDetails, nameOf(C::NuchalMedian), twipsRect(120, 240, 2055, 255));
-    labels_[slot(LabelId::LblMedCn)] = makeValueLabel(nuchalDetails, controlName(LabelId::LblMedCn),
-                                                      twipsRect(2400, 315, 975, 285), kValueBlue);
+    labels_[slot(LabelId::NuchalMedian)] =
+        makeValueLabel(nuchalDetails, controlName(LabelId::NuchalMedian),
+                       twipsRect(2400, 315, 975, 285), kValueBlue);
     QLabel* expectedNuchal =
         makeLabel(nuchalDetails, nameOf(C::ExpectedNuchal), twipsRect(120, 460, 2055, 255), false,
                   Qt::AlignHCenter | Qt::AlignTop);
@@ -256,35 +259,35 @@ void CalculatorWindow::buildNuchalBlock(QGroupBox* block) {
     red.setColor(QPalette::WindowText, toQColor(kRed));
     expectedNuchal->setPalette(red);
     makeLabel(nuchalDetails, nameOf(C::MultipleOfMedian), twipsRect(120, 720, 2175, 255));
-    labels_[slot(LabelId::LblMultMed)] =
-        makeValueLabel(nuchalDetails, controlName(LabelId::LblMultMed),
+    labels_[slot(LabelId::NuchalMultipleOfMedian)] =
+        makeValueLabel(nuchalDetails, controlName(LabelId::NuchalMultipleOfMedian),
                        twipsRect(2400, 720, 975, 285), kValueBlue);
     makeLabel(nuchalDetails, nameOf(C::RelativeRisk), twipsRect(120, 1080, 1335, 255));
-    labels_[slot(LabelId::LblRisqRelatif)] =
-        makeValueLabel(nuchalDetails, controlName(LabelId::LblRisqRelatif),
+    labels_[slot(LabelId::RelativeRisk)] =
+        makeValueLabel(nuchalDetails, controlName(LabelId::RelativeRisk),
                        twipsRect(2400, 1080, 975, 285), kValueBlue);
     makeLabel(nuchalDetails, nameOf(C::LikelihoodRatio), twipsRect(120, 1440, 2055, 255));
-    labels_[slot(LabelId::LblRapVrai)] =
-        makeValueLabel(nuchalDetails, controlName(LabelId::LblRapVrai),
+    labels_[slot(LabelId::LikelihoodRatio)] =
+        makeValueLabel(nuchalDetails, controlName(LabelId::LikelihoodRatio),
                        twipsRect(2400, 1440, 975, 285), kValueBlue);
 
     addResultFrame(block, FrameId::NuchalRiskAtGestationalAge, twipsRect(3720, 840, 1695, 735),
-                   LabelId::LblRCN, twipsRect(120, 300, 1095, 285));
+                   LabelId::NuchalRiskAtGestationalAge, twipsRect(120, 300, 1095, 285));
     addResultFrame(block, FrameId::NuchalRiskAtTerm, twipsRect(3720, 1920, 1695, 735),
-                   LabelId::LblRCNT, twipsRect(120, 300, 1095, 285));
-    pictures_[slot(PictureId::ImgCN)] =
-        makePicture(block, controlName(PictureId::ImgCN), twipsRect(1560, 840, 2295, 1575),
-                    ":/pictures/nuchal.svg");
+                   LabelId::NuchalRiskAtTerm, twipsRect(120, 300, 1095, 285));
+    pictures_[slot(PictureId::NuchalPlaceholder)] =
+        makePicture(block, controlName(PictureId::NuchalPlaceholder),
+                    twipsRect(1560, 840, 2295, 1575), ":/pictures/nuchal.svg");
 }
 
 void CalculatorWindow::buildIntegratedBlock(QGroupBox* block) {
     addResultFrame(block, FrameId::IntegratedRiskAt15To18Weeks, twipsRect(120, 240, 3375, 615),
-                   LabelId::LblRiskInt, twipsRect(1440, 240, 1095, 285), 9.75);
+                   LabelId::IntegratedRiskAt15To18Weeks, twipsRect(1440, 240, 1095, 285), 9.75);
     addResultFrame(block, FrameId::IntegratedRiskAtTerm, twipsRect(4080, 240, 2295, 615),
-                   LabelId::LblRiskIntT, twipsRect(720, 240, 1095, 285), 9.75);
-    pictures_[slot(PictureId::ImgInt)] =
-        makePicture(block, controlName(PictureId::ImgInt), twipsRect(1440, 360, 4815, 495),
-                    ":/pictures/integrated.svg");
+                   LabelId::IntegratedRiskAtTerm, twipsRect(720, 240, 1095, 285), 9.75);
+    pictures_[slot(PictureId::IntegratedPlaceholder)] =
+        makePicture(block, controlName(PictureId::IntegratedPlaceholder),
+                    twipsRect(1440, 360, 4815, 495), ":/pictures/integrated.svg");
 }
 
 void CalculatorWindow::buildMarkerBlock(QWidget* client) {
@@ -302,29 +305,30 @@ void CalculatorWindow::buildMarkerBlock(QWidget* client) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    labels_[slot(LabelId::LblCoef)] =
-        makeValueLabel(markerBlock, controlName(LabelId::LblCoef), twipsRect(120, 1200, 3015, 225),
-                       kValueBlue, Qt::AlignHCenter | Qt::AlignTop);
+    labels_[slot(LabelId::MarkersCoefficient)] = makeValueLabel(
+        markerBlock, controlName(LabelId::MarkersCoefficient), twipsRect(120, 1200, 3015, 225),
+        kValueBlue, Qt::AlignHCenter | Qt::AlignTop);
     QLabel* signes =
-        makeLabel(markerBlock, controlName(LabelId::LblSignes), twipsRect(3480, 240, 3975, 615),
-                  false, Qt::AlignHCenter | Qt::AlignTop);
+        makeLabel(markerBlock, controlName(LabelId::MarkerExplanation),
+                  twipsRect(3480, 240, 3975, 615), false, Qt::AlignHCenter | Qt::AlignTop);
     signes->setWordWrap(true);  // an explanation runs over two or three lines
-    labels_[slot(LabelId::LblSignes)] = signes;
-    pictures_[slot(PictureId::ImgEchoMorph)] =
-        makePicture(markerBlock, controlName(PictureId::ImgEchoMorph),
+    labels_[slot(LabelId::MarkerExplanation)] = signes;
+    pictures_[slot(PictureId::MarkersPlaceholder)] =
+        makePicture(markerBlock, controlName(PictureId::MarkersPlaceholder),
                     twipsRect(4920, 240, 1095, 615), ":/pictures/morpho.svg");
     QGroupBox* riskAfterScan = frames_[slot(FrameId::RiskAfterMorphologyScan)] =
         makeFrame(markerBlock, controlName(FrameId::RiskAfterMorphologyScan),
                   twipsRect(3480, 870, 3975, 495), Rgb{});
     makeLabel(riskAfterScan, nameOf(C::RiskAfterMorphologyScan), twipsRect(120, 200, 1695, 255),
               false, Qt::AlignHCenter | Qt::AlignTop);
-    labels_[slot(LabelId::LblRiskEcho)] = makeResultLabel(
-        riskAfterScan, controlName(LabelId::LblRiskEcho), twipsRect(2400, 165, 1455, 285), 9.75);
-    resultFrames_[slot(LabelId::LblRiskEcho)] = FrameId::RiskAfterMorphologyScan;
+    labels_[slot(LabelId::RiskAfterMorphologyScan)] =
+        makeResultLabel(riskAfterScan, controlName(LabelId::RiskAfterMorphologyScan),
+                        twipsRect(2400, 165, 1455, 285), 9.75);
+    resultFrames_[slot(LabelId::RiskAfterMorphologyScan)] = FrameId::RiskAfterMorphologyScan;
 
-    QLabel* global =
-        makeLabel(client, controlName(LabelId::LblRGlobal), twipsRect(7800, 5160, 855, 255));
-    labels_[slot(LabelId::LblRGlobal)] = global;
+    QLabel* global = makeLabel(client, controlName(LabelId::RoundedRiskAfterMorphologyScan),
+                               twipsRect(7800, 5160, 855, 255));
+    labels_[slot(LabelId::RoundedRiskAfterMorphologyScan)] = global;
     programIcon_ =
         makePicture(client, "Image1", twipsRect(8640, 5040, 480, 480), ":/icons/orvane.svg");
     // Under "Calcule", in the place of the icon, while the results shown no
@@ -365,21 +369,21 @@ void CalculatorWindow::setFocusOrder() {
     const auto box = [this](T id) { return textBoxes_[slot(id)]; };
     const auto bar = [this](ScrollBarId id) { return scrollBars_[slot(id)]; };
     const auto order = std::to_array<QWidget*>({
-        box(T::TxtDateNaiss),
-        box(T::TxtDatEcho),
-        box(T::TxtAgeMat),
+        box(T::BirthDate),
+        box(T::ExamDate),
+        box(T::MaternalAge),
         quitButton_,
-        bar(ScrollBarId::ScrAgeMat),
+        bar(ScrollBarId::MaternalAge),
         historyBox_,
         markerList_,
-        bar(ScrollBarId::ScrRSero),
-        box(T::TxtRiskSero),
-        bar(ScrollBarId::ScrCN),
-        bar(ScrollBarId::ScrLCC),
-        box(T::TxtNC),
-        box(T::TxtLCC),
-        cmdEfface_,
-        cmdCalcule_,
+        bar(ScrollBarId::SerumRisk),
+        box(T::SerumRisk),
+        bar(ScrollBarId::NuchalTranslucency),
+        bar(ScrollBarId::CrownRumpLength),
+        box(T::NuchalTranslucency),
+        box(T::CrownRumpLength),
+        newPatientButton_,
+        calculateButton_,
     });
     // The bars take the focus first: Qt ignores a tab order that names a
     // widget which cannot take it.
@@ -394,20 +398,20 @@ void CalculatorWindow::nameControls() {
     using T = TextBoxId;
     using S = ScrollBarId;
     const std::pair<QWidget*, A> named[]{
-        {textBoxes_[slot(T::TxtDateNaiss)], A::BirthDate},
-        {textBoxes_[slot(T::TxtDatEcho)], A::ExamDate},
-        {textBoxes_[slot(T::TxtAgeMat)], A::MotherAge},
-        {scrollBars_[slot(S::ScrAgeMat)], A::MotherAgeBar},
+        {textBoxes_[slot(T::BirthDate)], A::BirthDate},
+        {textBoxes_[slot(T::ExamDate)], A::ExamDate},
+        {textBoxes_[slot(T::MaternalAge)], A::MotherAge},
+        {scrollBars_[slot(S::MaternalAge)], A::MotherAgeBar},
         {historyBox_, A::HistoryBox},
         {markerList_, A::MarkerList},
-        {textBoxes_[slot(T::TxtRiskSero)], A::SerumRisk},
-        {scrollBars_[slot(S::ScrRSero)], A::SerumRiskBar},
-        {textBoxes_[slot(T::TxtLCC)], A::Lcc},
-        {scrollBars_[slot(S::ScrLCC)], A::LccBar},
-        {textBoxes_[slot(T::TxtNC)], A::Nuchal},
-        {scrollBars_[slot(S::ScrCN)], A::NuchalBar},
-        {cmdCalcule_, A::CalculateButton},
-        {cmdEfface_, A::NewPatientButton},
+        {textBoxes_[slot(T::SerumRisk)], A::SerumRisk},
+        {scrollBars_[slot(S::SerumRisk)], A::SerumRiskBar},
+        {textBoxes_[slot(T::CrownRumpLength)], A::Lcc},
+        {scrollBars_[slot(S::CrownRumpLength)], A::LccBar},
+        {textBoxes_[slot(T::NuchalTranslucency)], A::Nuchal},
+        {scrollBars_[slot(S::NuchalTranslucency)], A::NuchalBar},
+        {calculateButton_, A::CalculateButton},
+        {newPatientButton_, A::NewPatientButton},
         {quitButton_, A::QuitButton},
     };
     static_assert(std::size(named) == texts::kAccessibleControlCount);

@@ -63,15 +63,15 @@ CalculatorWindow::CalculatorWindow(Locale locale, TodayFunction today,
     : QMainWindow(parent), form_(locale, *this, std::move(today)), settings_(std::move(settings)) {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
-    LIBELLES_PRINCIPAL();
+    setCaptions();
     setFocusOrder();
     nameControls();
     connectEvents();
     render();
-    textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus();
+    textBoxes_[slot(TextBoxId::BirthDate)]->setFocus();
 }
 
-void CalculatorWindow::LIBELLES_PRINCIPAL() {
+void CalculatorWindow::setCaptions() {
     for (const texts::ControlCaption& entry : texts::calculatorCaptions()) {
         const QString name = toQString(entry.control);
         const QString caption = toQString(entry.caption);
@@ -130,11 +130,11 @@ void CalculatorWindow::connectEvents() {
     connect(markerList_, &QListWidget::itemClicked, this,
             [this, click](QListWidgetItem* item) { click(markerList_->row(item)); });
 
-    connect(cmdCalcule_, &QToolButton::clicked, this, [this] {
-        form_.CmdCalcule_Click();
+    connect(calculateButton_, &QToolButton::clicked, this, [this] {
+        form_.calculate();
         render();
     });
-    connect(cmdEfface_, &QToolButton::clicked, this, &CalculatorWindow::newPatient);
+    connect(newPatientButton_, &QToolButton::clicked, this, &CalculatorWindow::newPatient);
     connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
     connectMenus();
 }
@@ -152,18 +152,18 @@ void CalculatorWindow::connectMenus() {
 }
 
 void CalculatorWindow::newPatient() {
-    form_.CmdEfface_Click();
+    form_.newPatient();
     render();
     // The list's current row is Qt's own: the form has none any more.
     markerList_->setCurrentRow(-1);
     markerList_->clearSelection();
-    textBoxes_[slot(TextBoxId::TxtDateNaiss)]->setFocus(Qt::OtherFocusReason);
+    textBoxes_[slot(TextBoxId::BirthDate)]->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::print() {
     if (form_.resultsOutdated()) {
         if (!askYesOrCancel(this, toQString(texts::kCalculateBeforePrinting))) return;
-        form_.CmdCalcule_Click();
+        form_.calculate();
         render();
     }
     runPrintCommand(this, form_, *settings_);
@@ -178,13 +178,13 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             QWidget* focused = focusWidget();
-            const bool onCommand =
-                focused == cmdEfface_ || focused == quitButton_ || focused == cmdCalcule_;
-            (onCommand ? static_cast<QToolButton*>(focused) : cmdCalcule_)->click();
+            const bool onCommand = focused == newPatientButton_ || focused == quitButton_ ||
+                                   focused == calculateButton_;
+            (onCommand ? static_cast<QToolButton*>(focused) : calculateButton_)->click();
             break;
         }
         case Qt::Key_Escape:
-            cmdEfface_->click();
+            newPatientButton_->click();
             break;
         default:
             QMainWindow::keyPressEvent(event);
@@ -260,7 +260,7 @@ void CalculatorWindow::renderNotes() {
     // Shown, it announces itself to a screen reader as a notification.
     outdatedNote_->setVisible(outdated);
     programIcon_->setVisible(!outdated);
-    for (TextBoxId id : {TextBoxId::TxtDateNaiss, TextBoxId::TxtDatEcho}) {
+    for (TextBoxId id : {TextBoxId::BirthDate, TextBoxId::ExamDate}) {
         QLineEdit* box = textBoxes_[slot(id)];
         const QString hint =
             form_.dateUnreadable(id) ? toQString(texts::kUnreadableDateHint) : QString();

@@ -85,7 +85,7 @@ private:
     // Names for screen readers, where a control's caption says too little.
     void nameControls();
     void renderAccessibleResult(LabelId id);
-    void LIBELLES_PRINCIPAL();
+    void setCaptions();
     void connectEvents();
 
     template <typename Id>
@@ -118,8 +118,8 @@ private:
     std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
     QCheckBox* historyBox_ = nullptr;
     MarkerList* markerList_ = nullptr;
-    QToolButton* cmdCalcule_ = nullptr;
-    QToolButton* cmdEfface_ = nullptr;
+    QToolButton* calculateButton_ = nullptr;
+    QToolButton* newPatientButton_ = nullptr;
     QToolButton* quitButton_ = nullptr;
     QWidget* programIcon_ = nullptr;  // Image1, which the outdated-results note replaces
     QLabel* outdatedNote_ = nullptr;

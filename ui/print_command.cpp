@@ -52,7 +52,7 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
                     reason = texts::thresholdUnusableInWindowReason(head.RisqueLim);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
-                    reason = texts::globalRiskUnusableReason(inputs.LblRGlobal);
+                    reason = texts::globalRiskUnusableReason(inputs.globalRisk);
                     break;
                 case AbandonReason::OutdatedResults:
                     reason = texts::kOutdatedResultsReason;

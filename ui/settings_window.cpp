@@ -175,7 +175,7 @@ void SettingsWindow::connectEvents() {
             session_->setField(which, text.toStdString());
         });
     }
-    connect(saveButton_, &QPushButton::clicked, this, &SettingsWindow::Enregistre_Click);
+    connect(saveButton_, &QPushButton::clicked, this, &SettingsWindow::saveAndClose);
     connect(quitButton_, &QPushButton::clicked, this, &SettingsWindow::close);
     connect(clearButton_, &QPushButton::clicked, this, &SettingsWindow::clearLetterHead);
 }
@@ -204,8 +204,8 @@ void SettingsWindow::render() {
     }
 }
 
-void SettingsWindow::Enregistre_Click() {
-    const OptionsWriteResult result = session_->Enregistre_Click();
+void SettingsWindow::saveAndClose() {
+    const OptionsWriteResult result = session_->saveAndClose();
     if (result.ok()) {
         close();
         return;

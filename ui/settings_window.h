@@ -49,7 +49,7 @@ private:
     void setFocusOrder();
     void connectEvents();
     void render();
-    void Enregistre_Click();
+    void saveAndClose();
     void clearLetterHead();
 
     std::shared_ptr<SettingsSession> session_;

@@ -64,7 +64,7 @@ TEST(CsvRow, CaptionOfTwoLinesStaysOneCell) {
     MessageLog messages;
     CalculatorForm form(Locale::french(), messages, [] { return testing::kToday; });
     form.clickMarker(2);
-    const std::string_view caption = form.label(LabelId::LblSignes).caption;
+    const std::string_view caption = form.label(LabelId::MarkerExplanation).caption;
     ASSERT_NE(caption.find("\r\n"), std::string_view::npos) << caption;
     ASSERT_EQ(caption.find('"'), std::string_view::npos) << caption;
 
@@ -81,7 +81,8 @@ public:
     void appendHeader(std::string& out) const override { out += "line age risk\n"; }
     void appendRow(std::string& out, std::size_t line, const CalculatorForm& form,
                    std::span<const Message> messages) const override {
-        out += std::to_string(line) + " " + std::string(form.label(LabelId::LblAgeT).caption) +
+        out += std::to_string(line) + " " +
+               std::string(form.label(LabelId::AgeRiskAtTerm).caption) +
                (messages.empty() ? "" : " message") + "\n";
     }
 };

@@ -222,8 +222,8 @@ TEST(SingleCase, TheLetterIsNeverComposedFromOutdatedResults) {
     });
     computeCase(form, input, messages);
     EXPECT_FALSE(form.resultsOutdated());
-    EXPECT_EQ(form.label(LabelId::LblAgeT).caption, "1/106");
-    EXPECT_EQ(form.label(LabelId::LblRCN).caption, "1/372");
+    EXPECT_EQ(form.label(LabelId::AgeRiskAtTerm).caption, "1/106");
+    EXPECT_EQ(form.label(LabelId::NuchalRiskAtGestationalAge).caption, "1/372");
 }
 
 }  // namespace

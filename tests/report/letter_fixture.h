@@ -9,22 +9,22 @@ namespace orvane::testing {
 // every section of the letter is printed, and 1/1049 is below 1/200.
 inline LetterInputs allSections() {
     LetterInputs inputs;
-    inputs.TxtAgeMat = "38";
-    inputs.TxtNC = "1,5";
-    inputs.TxtLCC = "60";
-    inputs.LblAgeT = "1/165";
-    inputs.LblAge = "1/117";
-    inputs.LblRCNT = "1/818";
-    inputs.LblRCN = "1/580";
-    inputs.gestationalAgeOfLblAge = "12,2";
-    inputs.gestationalAgeOfLblRCN = "12,2";
-    inputs.LblRiskSeroT = "1/318";
-    inputs.LblRiskSero = "1/250";
-    inputs.LblRiskIntT = "1/1573";
-    inputs.LblRiskInt = "1/1239";
-    inputs.LblRiskEcho = "1/1049";
-    inputs.RiskAfterMorphologyScanVisible = true;
-    inputs.LblRGlobal = "1049";
+    inputs.maternalAge = "38";
+    inputs.nuchalTranslucency = "1,5";
+    inputs.crownRumpLength = "60";
+    inputs.ageRiskAtTerm = "1/165";
+    inputs.ageRiskAtGestationalAge = "1/117";
+    inputs.nuchalRiskAtTerm = "1/818";
+    inputs.nuchalRiskAtGestationalAge = "1/580";
+    inputs.gestationalAgeOfAgeRisk = "12,2";
+    inputs.gestationalAgeOfNuchalRisk = "12,2";
+    inputs.serumRiskAtTerm = "1/318";
+    inputs.serumRiskAt15To18Weeks = "1/250";
+    inputs.integratedRiskAtTerm = "1/1573";
+    inputs.integratedRiskAt15To18Weeks = "1/1239";
+    inputs.riskAfterMorphologyScan = "1/1049";
+    inputs.riskAfterMorphologyScanShown = true;
+    inputs.globalRisk = "1049";
     return inputs;
 }
 

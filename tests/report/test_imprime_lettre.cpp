@@ -58,7 +58,7 @@ struct Composition {
     // A name of nothing stands for Cancel at the prompt.
     Composition(const LetterInputs& inputs, const PractitionerSettings& head,
                 const std::optional<std::string>& name = "DUPONT Marie") {
-        result = IMPRIME_LETTRE(
+        result = composeLetter(
             inputs, head,
             [&] {
                 ++namesAsked;
@@ -124,8 +124,8 @@ TEST(Letter, AllSectionsCallByCall) {
 // Only the maternal age calculated, no marker, a blank letter head: every
 // head line is still there, and no section but the age's.
 TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
-    type(TextBoxId::TxtAgeMat, "38");
-    form.CmdCalcule_Click();
+    type(TextBoxId::MaternalAge, "38");
+    form.calculate();
 
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     ASSERT_TRUE(letter.result.composed());
@@ -145,8 +145,8 @@ TEST_F(FormTest, OnlyTheAgeFromTheWindow) {
 
 TEST_F(FormTest, NothingToPrintAfterTheWindowsReset) {
     calculate("38", "60", "1,5", "250");
-    ASSERT_FALSE(caption(LabelId::LblRGlobal).empty());
-    form.CmdEfface_Click();
+    ASSERT_FALSE(caption(LabelId::RoundedRiskAfterMorphologyScan).empty());
+    form.newPatient();
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     EXPECT_EQ(letter.result.abandoned, AbandonReason::UnusableGlobalRisk);
     EXPECT_EQ(letter.namesAsked, 0);
@@ -157,13 +157,13 @@ TEST_F(FormTest, NothingToPrintAfterTheWindowsReset) {
 // beside the risks of 38 years would mislead the patient.
 TEST_F(FormTest, OutdatedResultsAreNeverPrinted) {
     calculate("38", "60", "1,5", "250");
-    type(TextBoxId::TxtAgeMat, "25");
+    type(TextBoxId::MaternalAge, "25");
     const Composition outdated(letterInputsFrom(form), PractitionerSettings{});
     EXPECT_EQ(outdated.result.abandoned, AbandonReason::OutdatedResults);
     EXPECT_EQ(outdated.namesAsked, 0);
     EXPECT_TRUE(outdated.printer.calls.empty());
 
-    form.CmdCalcule_Click();
+    form.calculate();
     const Composition fresh(letterInputsFrom(form), PractitionerSettings{});
     ASSERT_TRUE(fresh.result.composed());
     EXPECT_TRUE(fresh.printed(line("DUPONT Marie, 25 ans")));
@@ -176,16 +176,17 @@ TEST_F(FormTest, OutdatedResultsAreNeverPrinted) {
 // 13 weeks of the length typed since.
 TEST_F(FormTest, EachRiskAtTheAgeItsFrameNames) {
     calculate("38", "60", "1,5", "");
-    type(TextBoxId::TxtLCC, "70");
-    type(TextBoxId::TxtNC, "");
-    form.CmdCalcule_Click();
+    type(TextBoxId::CrownRumpLength, "70");
+    type(TextBoxId::NuchalTranslucency, "");
+    form.calculate();
     ASSERT_EQ(sink.messages, std::vector<Message>{Message::MSG_CN_ABSENTE});
     ASSERT_EQ(form.frame(FrameId::AgeRiskAtGestationalAge).caption, "Risque à 13 SA");
     ASSERT_EQ(form.frame(FrameId::NuchalRiskAtGestationalAge).caption, "Risque à 12,2 SA");
 
     const Composition letter(letterInputsFrom(form), PractitionerSettings{});
     ASSERT_TRUE(letter.result.composed());
-    EXPECT_TRUE(letter.printed(line(k25 + "A 13 SA : " + caption(LabelId::LblAge))));
+    EXPECT_TRUE(
+        letter.printed(line(k25 + "A 13 SA : " + caption(LabelId::AgeRiskAtGestationalAge))));
     EXPECT_TRUE(letter.printed(line(k25 + "A 12,2 SA : 1/580")));
 }
 
@@ -272,29 +273,32 @@ const std::string kNuchalHeading = "  - RISQUE LIE A LA CLARTE NUCALE COMBINE à
 INSTANTIATE_TEST_SUITE_P(
     Letter, SectionTable,
     ::testing::Values(
-        SectionCase{"AgeAtTermOnly", [](LetterInputs& in) { in.LblAge.clear(); }, kAgeHeading, true,
-                    1},
+        SectionCase{"AgeAtTermOnly", [](LetterInputs& in) { in.ageRiskAtGestationalAge.clear(); },
+                    kAgeHeading, true, 1},
         SectionCase{"AgeFigureWithoutItsAge",
-                    [](LetterInputs& in) { in.gestationalAgeOfLblAge.clear(); }, kAgeHeading, true,
+                    [](LetterInputs& in) { in.gestationalAgeOfAgeRisk.clear(); }, kAgeHeading, true,
                     1},
-        SectionCase{"NuchalAtTermOnly", [](LetterInputs& in) { in.LblRCN.clear(); }, kNuchalHeading,
+        SectionCase{"NuchalAtTermOnly",
+                    [](LetterInputs& in) { in.nuchalRiskAtGestationalAge.clear(); }, kNuchalHeading,
                     false, 4},
         SectionCase{"NuchalFigureWithoutItsAge",
-                    [](LetterInputs& in) { in.gestationalAgeOfLblRCN.clear(); }, kNuchalHeading,
+                    [](LetterInputs& in) { in.gestationalAgeOfNuchalRisk.clear(); }, kNuchalHeading,
                     true, 1},
-        SectionCase{"NuchalBlankCaption", [](LetterInputs& in) { in.LblRCN = " "; }, kNuchalHeading,
+        SectionCase{"NuchalBlankCaption",
+                    [](LetterInputs& in) { in.nuchalRiskAtGestationalAge = " "; }, kNuchalHeading,
                     true, 0},
-        SectionCase{"NuchalWithoutTermCaption", [](LetterInputs& in) { in.LblRCNT.clear(); },
-                    kNuchalHeading, true, 0},
-        SectionCase{"SerumAtTermOnly", [](LetterInputs& in) { in.LblRiskSero.clear(); },
+        SectionCase{"NuchalWithoutTermCaption",
+                    [](LetterInputs& in) { in.nuchalRiskAtTerm.clear(); }, kNuchalHeading, true, 0},
+        SectionCase{"SerumAtTermOnly", [](LetterInputs& in) { in.serumRiskAt15To18Weeks.clear(); },
                     "  - RISQUE SEROLOGIQUE", false, 4},
-        SectionCase{"IntegratedAtTermOnly", [](LetterInputs& in) { in.LblRiskInt.clear(); },
+        SectionCase{"IntegratedAtTermOnly",
+                    [](LetterInputs& in) { in.integratedRiskAt15To18Weeks.clear(); },
                     "  - RISQUE INTEGRE", false, 4},
         SectionCase{"ScanFrameHidden",
-                    [](LetterInputs& in) { in.RiskAfterMorphologyScanVisible = false; },
+                    [](LetterInputs& in) { in.riskAfterMorphologyScanShown = false; },
                     "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", false, 3},
         SectionCase{"ScanFrameShownWithoutCaption",
-                    [](LetterInputs& in) { in.LblRiskEcho.clear(); },
+                    [](LetterInputs& in) { in.riskAfterMorphologyScan.clear(); },
                     "  - APRES EXAMEN ECHOGRAPHIQUE MORPHOLOGIQUE", true, 0}),
     [](const ::testing::TestParamInfo<SectionCase>& param) { return param.param.name; });
 
@@ -312,7 +316,7 @@ class AdviceTable : public ::testing::TestWithParam<AdviceCase> {};
 TEST_P(AdviceTable, ParagraphAgainstTheThreshold) {
     const AdviceCase& c = GetParam();
     LetterInputs inputs = allSections();
-    inputs.LblRGlobal = c.globalRisk;
+    inputs.globalRisk = c.globalRisk;
     PractitionerSettings head = fullHead();
     head.RisqueLim = c.threshold;
     const Composition letter(inputs, head);
@@ -337,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Letter, GlobalRiskWrittenAsPlainDigits) {
     LetterInputs inputs = allSections();
-    inputs.LblRGlobal = "1049,4";  // not what the window writes, but read like it
+    inputs.globalRisk = "1049,4";  // not what the window writes, but read like it
     const Composition letter(inputs, fullHead());
     ASSERT_TRUE(letter.result.composed());
     EXPECT_TRUE(
@@ -360,7 +364,7 @@ class AbandonTable : public ::testing::TestWithParam<AbandonCase> {};
 TEST_P(AbandonTable, NothingAskedNothingPrinted) {
     const AbandonCase& c = GetParam();
     LetterInputs inputs = allSections();
-    inputs.LblRGlobal = c.globalRisk;
+    inputs.globalRisk = c.globalRisk;
     PractitionerSettings head = fullHead();
     head.RisqueLim = c.threshold;
     const Composition letter(inputs, head);
@@ -406,7 +410,7 @@ public:
 
 TEST(Letter, PrinterFailureWhileComposingAbandons) {
     FailingPrinter printer;
-    const LetterResult result = IMPRIME_LETTRE(
+    const LetterResult result = composeLetter(
         allSections(), fullHead(), [] { return std::string("X"); }, printer);
     EXPECT_EQ(result.abandoned, AbandonReason::ComposingFailed);
 }

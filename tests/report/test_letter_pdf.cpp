@@ -59,7 +59,7 @@ PractitionerSettings longestHead() {
 // The words the letter draws, in order, as a reader splits them.
 QStringList composedWords(const LetterInputs& inputs, const PractitionerSettings& head) {
     RecordingPrinter recorder;
-    IMPRIME_LETTRE(
+    composeLetter(
         inputs, head, [] { return std::string("DUPONT Marie"); }, recorder);
     QStringList words;
     for (const std::string& call : recorder.calls) {
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(layoutLines(written).contains("Madame DUPONT Marie, 38 ans"));
 
         LetterInputs nothingCalculated = allSections();
-        nothingCalculated.LblRGlobal.clear();
+        nothingCalculated.globalRisk.clear();
         const QString abandoned = path("abandonnee.pdf");
         const PrintResult none =
             writeLetterPdf(nothingCalculated, fullHead(), "DUPONT Marie", abandoned.toStdString());

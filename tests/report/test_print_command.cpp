@@ -34,16 +34,16 @@ private:
     QString nextPdf() { return folder_.filePath(QString("lettre-%1.pdf").arg(++files_)); }
 
     void calculate() {
-        form_->setText(TextBoxId::TxtAgeMat, "38");
-        form_->setText(TextBoxId::TxtLCC, "60");
-        form_->setText(TextBoxId::TxtNC, "1,5");
-        form_->setText(TextBoxId::TxtRiskSero, "250");
-        form_->CmdCalcule_Click();
+        form_->setText(TextBoxId::MaternalAge, "38");
+        form_->setText(TextBoxId::CrownRumpLength, "60");
+        form_->setText(TextBoxId::NuchalTranslucency, "1,5");
+        form_->setText(TextBoxId::SerumRisk, "250");
+        form_->calculate();
         form_->checkMarker(2, true);
     }
 
     void saveOptions(PractitionerSettings record) {
-        QVERIFY(ECRIT_OPTIONS(folder_.path().toStdString(), record).ok());
+        QVERIFY(writeOptions(folder_.path().toStdString(), record).ok());
     }
 
     void run(DialogScript& script) {

@@ -15,9 +15,9 @@ namespace {
 
 LetterInputs calculated(std::string globalRisk) {
     LetterInputs inputs;
-    inputs.TxtAgeMat = "30";
-    inputs.LblAgeT = "1/900";
-    inputs.LblRGlobal = std::move(globalRisk);
+    inputs.maternalAge = "30";
+    inputs.ageRiskAtTerm = "1/900";
+    inputs.globalRisk = std::move(globalRisk);
     return inputs;
 }
 

@@ -216,11 +216,11 @@ private:
     }
 
     static void calculate(CalculatorForm& form) {
-        form.setText(TextBoxId::TxtAgeMat, "38");
-        form.setText(TextBoxId::TxtLCC, "60");
-        form.setText(TextBoxId::TxtNC, "1,5");
-        form.setText(TextBoxId::TxtRiskSero, "250");
-        form.CmdCalcule_Click();
+        form.setText(TextBoxId::MaternalAge, "38");
+        form.setText(TextBoxId::CrownRumpLength, "60");
+        form.setText(TextBoxId::NuchalTranslucency, "1,5");
+        form.setText(TextBoxId::SerumRisk, "250");
+        form.calculate();
         form.checkMarker(2, true);
     }
 
@@ -357,7 +357,7 @@ private slots:
             CalculatorForm form(Locale::french(), messages_, testToday);
             QCOMPARE(printFromWindow(script, form), QStringList({"prompt", "printer", "message"}));
             QCOMPARE(script.messageText, "La lettre n'a pas été imprimée : " + reason + ".");
-            QCOMPARE(form.label(LabelId::LblRiskIntT).caption, std::string("1/1573"));
+            QCOMPARE(form.label(LabelId::IntegratedRiskAtTerm).caption, std::string("1/1573"));
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
         QCOMPARE(printedFiles(), before);

@@ -44,16 +44,16 @@ private slots:
     void workedExampleLineByLine() {
         RecordedMessages messages;
         CalculatorForm form(Locale::french(), messages, testToday);
-        form.setText(TextBoxId::TxtAgeMat, "38");
-        form.setText(TextBoxId::TxtLCC, "60");
-        form.setText(TextBoxId::TxtNC, "1,5");
-        form.setText(TextBoxId::TxtRiskSero, "250");
-        form.CmdCalcule_Click();
+        form.setText(TextBoxId::MaternalAge, "38");
+        form.setText(TextBoxId::CrownRumpLength, "60");
+        form.setText(TextBoxId::NuchalTranslucency, "1,5");
+        form.setText(TextBoxId::SerumRisk, "250");
+        form.calculate();
         const int shortFemur = markerPosition("Fémur court");
         QVERIFY(shortFemur >= 0);
         form.checkMarker(shortFemur, true);
         QVERIFY(messages.messages.empty());
-        QCOMPARE(form.label(LabelId::LblRiskEcho).caption.str(), std::string("1/1049"));
+        QCOMPARE(form.label(LabelId::RiskAfterMorphologyScan).caption.str(), std::string("1/1049"));
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());

@@ -76,10 +76,10 @@ TEST(HostileOptions, FileOverAMegabyteIsRefusedUnread) {
     bytes += std::string((1u << 20) - last.size() - bytes.size(), '\n') + last;
     ASSERT_EQ(bytes.size(), 1u << 20);
     writeBytes(folder.options(), bytes);
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), withNomAndThreshold("MARTIN", "300"));
+    EXPECT_EQ(readOptions(folder.path()), withNomAndThreshold("MARTIN", "300"));
 
     writeBytes(folder.options(), bytes + "\n");
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{});
+    EXPECT_EQ(readOptions(folder.path()), PractitionerSettings{});
     PractitionerSettings record = withNomAndThreshold("GARDE", "250");
     EXPECT_EQ(readOptionsFile(folder.options(), record), FileError::TooLarge);
     EXPECT_EQ(record, withNomAndThreshold("GARDE", "250"));

@@ -33,10 +33,10 @@ class OptionsRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 TEST_P(OptionsRoundTrip, WritesExactBytesAndReadsThemBack) {
     const RoundTrip& c = GetParam();
     TempFolder folder;
-    const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), c.record);
+    const OptionsWriteResult result = writeOptions(folder.path(), c.record);
     ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
     EXPECT_EQ(readBytes(folder.options()), c.bytes);
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), c.record);
+    EXPECT_EQ(readOptions(folder.path()), c.record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +89,7 @@ TEST_P(OptionsReading, GivesTheReadableFields) {
     const Reading& c = GetParam();
     TempFolder folder;
     writeBytes(folder.options(), c.bytes);
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), c.expected);
+    EXPECT_EQ(readOptions(folder.path()), c.expected);
 }
 
 const PractitionerSettings kMartin{"Dr", "MARTIN", "Jean", "", "", "", "", "Lyon", "", "", "250"};
@@ -159,15 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionsFile, MissingOrUnusableFileGivesInitialValues) {
     TempFolder folder;
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{}) << "no file";
-    EXPECT_EQ(LIT_OPTIONS(folder.path() / "absent"), PractitionerSettings{}) << "no folder";
+    EXPECT_EQ(readOptions(folder.path()), PractitionerSettings{}) << "no file";
+    EXPECT_EQ(readOptions(folder.path() / "absent"), PractitionerSettings{}) << "no folder";
     std::filesystem::create_directory(folder.options());
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{}) << "a folder by that name";
+    EXPECT_EQ(readOptions(folder.path()), PractitionerSettings{}) << "a folder by that name";
 #ifndef _WIN32
     std::filesystem::remove(folder.options());
     // A pipe would block an ordinary open until a writer came.
     ASSERT_EQ(::mkfifo(folder.options().c_str(), 0600), 0);
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), PractitionerSettings{}) << "a pipe";
+    EXPECT_EQ(readOptions(folder.path()), PractitionerSettings{}) << "a pipe";
 #endif
 }
 
@@ -216,7 +216,7 @@ TEST_P(OptionsRefusal, NamesTheFieldAndLeavesTheFileAlone) {
     writeBytes(folder.options(), kMartinLine);
     PractitionerSettings record;
     field(record, c.field) = std::string(c.text);
-    const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), record);
+    const OptionsWriteResult result = writeOptions(folder.path(), record);
     EXPECT_EQ(result.status, Status::Refused);
     EXPECT_EQ(result.field, c.field);
     for (std::string_view part : c.messageParts) {
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsFile, SaveIntoMissingFolderReportsIt) {
     TempFolder folder;
     const std::filesystem::path absent = folder.path() / "absent";
-    const OptionsWriteResult result = ECRIT_OPTIONS(absent, kMartin);
+    const OptionsWriteResult result = writeOptions(absent, kMartin);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(saveFailureMessage(result).find((absent / "options.txt").string()),
               std::string::npos);
@@ -268,7 +268,7 @@ TEST(OptionsFile, SaveIntoMissingFolderReportsIt) {
 TEST(OptionsFile, SaveOverAFolderReportsItAndLeavesNothing) {
     TempFolder folder;
     std::filesystem::create_directory(folder.options());
-    const OptionsWriteResult result = ECRIT_OPTIONS(folder.path(), kMartin);
+    const OptionsWriteResult result = writeOptions(folder.path(), kMartin);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_NE(saveFailureMessage(result).find(folder.options().string()), std::string::npos);
     EXPECT_NE(saveFailureMessage(result).find("un dossier porte ce nom"), std::string::npos)
@@ -287,7 +287,7 @@ TEST(OptionsFile, WriteStoppedHalfwayKeepsTheOldFileWhole) {
         {
             const FileSizeLimit limit(20);
             ASSERT_TRUE(limit.active());
-            result = ECRIT_OPTIONS(folder.path(), kMartin);
+            result = writeOptions(folder.path(), kMartin);
         }
 
         EXPECT_EQ(result.status, Status::Failed);

@@ -136,12 +136,12 @@ TEST(OptionsLocation, SystemInstallReadsTheAdministratorsFileNeverTheProgramFold
     session.show();
     EXPECT_EQ(session.record().Nom, "MARTIN");
     session.setField(SettingsField::Nom, "DUPONT");
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
     EXPECT_EQ(readBytes(config.path() / "orvane" / "options.txt"),
               "\"\",\"DUPONT\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
     EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
     EXPECT_EQ(folderEntries(shared.path()), std::vector<std::string>{"options.txt"});
-    EXPECT_EQ(LIT_OPTIONS(shared.path()).Nom, "MARTIN");
+    EXPECT_EQ(readOptions(shared.path()).Nom, "MARTIN");
     EXPECT_EQ(session.current().Nom, "DUPONT");
 }
 
@@ -158,13 +158,13 @@ TEST(OptionsLocation, SystemInstallWithoutHomeWritesNothing) {
     session.show();
     EXPECT_EQ(session.record().Nom, "MARTIN");
     session.setField(SettingsField::Nom, "DUPONT");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
     EXPECT_NE(saveFailureMessage(result).find("options.txt"), std::string::npos)
         << saveFailureMessage(result);
     EXPECT_TRUE(folderEntries(program.path()).empty());
     EXPECT_EQ(folderEntries(shared.path()), std::vector<std::string>{"options.txt"});
-    EXPECT_EQ(LIT_OPTIONS(shared.path()).Nom, "MARTIN");
+    EXPECT_EQ(readOptions(shared.path()).Nom, "MARTIN");
     EXPECT_FALSE(std::filesystem::exists("options.txt"));
 }
 

@@ -32,7 +32,7 @@ TEST(PrivateSettings, FirstSaveMakesTheUsersFolderAndFilePrivate) {
         const std::filesystem::path user = home.path() / ".config" / "orvane";
         SettingsSession session{OptionsLocation(program.path(), false, user)};
         session.show();
-        ASSERT_TRUE(session.Enregistre_Click().ok());
+        ASSERT_TRUE(session.saveAndClose().ok());
         EXPECT_EQ(modeOf(home.path() / ".config"), 0700u) << std::oct << mask;
         EXPECT_EQ(modeOf(user), 0700u) << std::oct << mask;
         EXPECT_EQ(modeOf(user / "options.txt"), 0600u) << std::oct << mask;
@@ -40,12 +40,12 @@ TEST(PrivateSettings, FirstSaveMakesTheUsersFolderAndFilePrivate) {
         ASSERT_EQ(::chmod((user / "options.txt").c_str(), 0640), 0);
         session.show();
         session.setField(SettingsField::Nom, "DUPONT");
-        ASSERT_TRUE(session.Enregistre_Click().ok());
+        ASSERT_TRUE(session.saveAndClose().ok());
         EXPECT_EQ(modeOf(user / "options.txt"), 0640u) << std::oct << mask;
 
         SettingsSession portable{OptionsLocation(program.path(), true, {})};
         portable.show();
-        ASSERT_TRUE(portable.Enregistre_Click().ok());
+        ASSERT_TRUE(portable.saveAndClose().ok());
         EXPECT_EQ(modeOf(program.options()), 0666u & ~mask) << std::oct << mask;
     }
 }
@@ -75,7 +75,7 @@ TEST(PrivateSettings, AnotherUsersLinkIsNeitherReadNorWritten) {
                   "sera refusé tant que ce fichier sera là : déplacez-le ou supprimez-le "
                   "d'abord.");
     session.setField(SettingsField::Nom, "DUPONT");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(saveFailureMessage(result),
               "Impossible d'enregistrer le fichier « " + (user / "options.txt").string() +
                   " » : le chemin passe par un lien symbolique d'un autre utilisateur, qui n'est "

@@ -54,7 +54,7 @@ TEST_F(SessionTest, OpeningAgainWhileLoadedDoesNotReread) {
 TEST_F(SessionTest, QuitterLosesTheEdits) {
     session.show();
     session.setField(SettingsField::Nom, "DUPONT");
-    session.Quitte_Click();
+    session.quit();
     EXPECT_EQ(session.state(), State::NotLoaded);
     EXPECT_EQ(readBytes(program.options()), kMartinLine);
     session.show();
@@ -88,7 +88,7 @@ TEST_F(SessionTest, EnregistrerWritesThenUnloads) {
     session.show();
     session.setField(SettingsField::Prenom, "Anne-Sophie");
     session.setField(SettingsField::Ville, "Orléans");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
     EXPECT_EQ(session.state(), State::NotLoaded);
     EXPECT_EQ(readBytes(program.options()),
@@ -99,7 +99,7 @@ TEST_F(SessionTest, EnregistrerWritesThenUnloads) {
 TEST_F(SessionTest, EnregistrerFromAnEmptyFileWritesTheEmptyRecord) {
     writeBytes(program.options(), "");
     session.show();
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
     EXPECT_EQ(readBytes(program.options()),
               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
 }
@@ -109,7 +109,7 @@ TEST_F(SessionTest, EffacerEmptiesTheHeadAndKeepsTheThreshold) {
     session.setField(SettingsField::Telephone, "04 78");
     session.clearLetterHead();
     EXPECT_EQ(readBytes(program.options()), kMartinLine) << "Effacer writes nothing";
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
     EXPECT_EQ(readBytes(program.options()),
               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"250\"\r\n");
 }
@@ -118,7 +118,7 @@ TEST_F(SessionTest, RefusedSaveKeepsTheWindowAndItsEdits) {
     session.show();
     session.setField(SettingsField::Nom, "Le \"Doc\"");
     session.setField(SettingsField::Ville, "Paris");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Refused);
     EXPECT_NE(saveFailureMessage(result).find("« NOM »"), std::string::npos)
         << saveFailureMessage(result);
@@ -134,7 +134,7 @@ TEST(SettingsSession, FailedSaveKeepsTheWindowAndItsEdits) {
     SettingsSession session{OptionsLocation(folder.path() / "gone", true, {})};
     session.show();
     session.setField(SettingsField::Nom, "DUPONT");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
     EXPECT_NE(saveFailureMessage(result).find("options.txt"), std::string::npos)
         << saveFailureMessage(result);
@@ -155,7 +155,7 @@ TEST(SettingsSession, ReadOnlyProgramFolderSavesToTheUserFolder) {
     EXPECT_EQ(session.record().Nom, "MARTIN");
     EXPECT_EQ(session.optionsFile(), user / "options.txt");
     session.setField(SettingsField::Nom, "DUPONT");
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
 
     EXPECT_EQ(readBytes(program.options()), kMartinLine);
     EXPECT_EQ(readBytes(user / "options.txt"),
@@ -189,7 +189,7 @@ TEST(SettingsSession, CompleteFilesAreSavedWithoutMessageOrCopy) {
         SettingsSession session{OptionsLocation(program.path(), true, {})};
         session.show();
         EXPECT_EQ(session.takeOpeningMessage(), "");
-        ASSERT_TRUE(session.Enregistre_Click().ok());
+        ASSERT_TRUE(session.saveAndClose().ok());
         EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
     }
     TempFolder empty;
@@ -221,7 +221,7 @@ TEST_F(PartlyReadFile, HiddenLoadKeepsTheMessageForTheWindow) {
     EXPECT_EQ(session.takeOpeningMessage(), "");
     session.show();
     EXPECT_NE(session.takeOpeningMessage(), "");
-    session.Quitte_Click();
+    session.quit();
     session.show();
     EXPECT_NE(session.takeOpeningMessage(), "") << "a new load reads the file again";
 }
@@ -231,7 +231,7 @@ TEST_F(PartlyReadFile, FirstSaveKeepsTheOriginalBytesThenReplacesTheFile) {
     std::filesystem::permissions(program.options(),
                                  perms::owner_read | perms::owner_write | perms::group_read);
     session.show();
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     ASSERT_TRUE(result.ok()) << saveFailureMessage(result);
     EXPECT_EQ(readBytes(copy()), kBrokenLine);
 #ifndef _WIN32
@@ -246,7 +246,7 @@ TEST_F(PartlyReadFile, FirstSaveKeepsTheOriginalBytesThenReplacesTheFile) {
     session.show();
     EXPECT_EQ(session.takeOpeningMessage(), "");
     session.setField(SettingsField::Nom, "DUPONT");
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
     EXPECT_EQ(readBytes(copy()), kBrokenLine);
 }
 
@@ -261,7 +261,7 @@ TEST_F(PartlyReadFile, AnEarlierCopyIsNeverOverwritten) {
         message.find("Une copie faite auparavant, « " + copy().string() + " », reste telle quelle"),
         std::string::npos)
         << message;
-    ASSERT_TRUE(secondRun.Enregistre_Click().ok());
+    ASSERT_TRUE(secondRun.saveAndClose().ok());
     EXPECT_EQ(readBytes(copy()), "la toute première version");
     EXPECT_EQ(readBytes(program.options()), kSavedFromBroken);
 }
@@ -272,7 +272,7 @@ TEST_F(PartlyReadFile, SaveIsRefusedWhenTheCopyCannotBeMade) {
     std::filesystem::create_directory(copy());
     session.show();
     session.setField(SettingsField::Nom, "DUPONT");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
     EXPECT_EQ(saveFailureMessage(result),
               "Impossible de copier le fichier « " + program.options().string() + " » dans « " +
@@ -297,7 +297,7 @@ TEST_F(PartlyReadFile, SaveIsRefusedWhenTheDiskFillsDuringTheCopy) {
     {
         const FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.active());
-        result = session.Enregistre_Click();
+        result = session.saveAndClose();
     }
     EXPECT_EQ(result.status, OptionsWriteResult::Status::Failed);
     EXPECT_NE(saveFailureMessage(result).find("le fichier dépasse la taille permise"),
@@ -327,7 +327,7 @@ TEST(SettingsSession, TooLargeFileIsSaidAndNeverReplaced) {
                   "fichier sera là : déplacez-le ou supprimez-le d'abord.");
     EXPECT_EQ(session.record(), PractitionerSettings{});
     session.setField(SettingsField::Nom, "DUPONT");
-    const OptionsWriteResult result = session.Enregistre_Click();
+    const OptionsWriteResult result = session.saveAndClose();
     EXPECT_EQ(saveFailureMessage(result),
               "Impossible d'enregistrer le fichier « " + program.options().string() +
                   " » : le fichier dépasse 1 Mo, bien plus qu'un fichier d'options.\nLes "
@@ -337,8 +337,8 @@ TEST(SettingsSession, TooLargeFileIsSaidAndNeverReplaced) {
     EXPECT_EQ(session.state(), State::LoadedShown);
 
     std::filesystem::rename(program.options(), program.path() / "gros.txt");
-    ASSERT_TRUE(session.Enregistre_Click().ok());
-    EXPECT_EQ(LIT_OPTIONS(program.path()).Nom, "DUPONT");
+    ASSERT_TRUE(session.saveAndClose().ok());
+    EXPECT_EQ(readOptions(program.path()).Nom, "DUPONT");
 }
 
 // A save that goes to the user's folder leaves the program folder's file
@@ -355,7 +355,7 @@ TEST(SettingsSession, PartlyReadFileOfAReadOnlyFolderIsLeftAlone) {
                            (user / "options.txt").string() + " »."),
               std::string::npos)
         << message;
-    ASSERT_TRUE(session.Enregistre_Click().ok());
+    ASSERT_TRUE(session.saveAndClose().ok());
     EXPECT_EQ(readBytes(program.options()), kBrokenLine);
     EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"options.txt"});
     EXPECT_EQ(folderEntries(user), std::vector<std::string>{"options.txt"});

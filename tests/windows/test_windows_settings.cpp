@@ -72,23 +72,23 @@ TEST(WindowsSettingsFolder, ProbeOfTheProgramFolderLeavesNothing) {
 TEST(WindowsOptionsFile, SameBytesInAFolderNamedWithAccents) {
     AccentedFolder folder;
     const std::filesystem::path file = folder.path() / "options.txt";
-    ASSERT_TRUE(ECRIT_OPTIONS(folder.path(), {}).ok());
+    ASSERT_TRUE(writeOptions(folder.path(), {}).ok());
     EXPECT_EQ(contentOf(file), "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
 
     PractitionerSettings record;
     record.Prenom = "Élise";
     record.Etablissement = "Clinique Sœur Françoise";
     record.Telephone = "Tarif 25 €";
-    ASSERT_TRUE(ECRIT_OPTIONS(folder.path(), record).ok());
+    ASSERT_TRUE(writeOptions(folder.path(), record).ok());
     EXPECT_EQ(contentOf(file),
               "\"\",\"\",\"\xC9lise\",\"\",\"Clinique S\x9Cur Fran\xE7oise\",\"\",\"\",\"\",\"\","
               "\"Tarif 25 \x80\",\"200\"\r\n");
-    EXPECT_EQ(LIT_OPTIONS(folder.path()), record);
+    EXPECT_EQ(readOptions(folder.path()), record);
 }
 
 TEST(WindowsOptionsFile, FailedSaveNamesTheFolderInUtf8) {
     AccentedFolder folder;
-    const OptionsWriteResult result = ECRIT_OPTIONS(folder.path() / pathFromUtf8("absent é"), {});
+    const OptionsWriteResult result = writeOptions(folder.path() / pathFromUtf8("absent é"), {});
     EXPECT_FALSE(result.ok());
     EXPECT_NE(saveFailureMessage(result).find("absent é\\options.txt » : le dossier n'existe pas"),
               std::string::npos)
