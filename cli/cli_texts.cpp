@@ -47,7 +47,7 @@ std::string usageText() {
     }
     text.push_back('\n');
     text.append(texts::kUsageColumns);
-    appendOutputHeader(text);
+    CsvResultFormat().appendHeader(text);
     text.append(texts::kUsageEnd);
     return text;
 }
