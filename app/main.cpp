@@ -13,12 +13,13 @@
 
 #include "app/program_windows.h"
 #include "app/startup.h"
+#include "files/utf8_path.h"
 #include "orvane/build_info.h"
 #include "settings/program_place.h"
 #include "settings/settings_session.h"
+#include "texts/startup_texts.h"
 #include "ui/calculator_window.h"
 #include "ui/qt_locale.h"
-#include "texts/startup_texts.h"
 #include "ui/widget_style.h"
 
 int main(int argc, char* argv[]) {
@@ -38,8 +39,10 @@ int main(int argc, char* argv[]) {
 
     const orvane::Locale locale = orvane::ui::localeFrom(QLocale::system());
     const orvane::TodayFunction today = orvane::ui::systemToday();
+    // Qt gives names as UTF-8 text; utf8_path.h makes them paths the system
+    // takes (wide names with accents on Windows).
     const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+        orvane::pathFromUtf8(QCoreApplication::applicationDirPath().toStdString());
     // Shared with the settings window, which may stay open after the
     // calculator has closed.
     const auto settings = std::make_shared<orvane::SettingsSession>(
@@ -53,7 +56,7 @@ int main(int argc, char* argv[]) {
 
     // Declared before the start-up so that it outlives every window.
     orvane::app::ProgramWindows windows(orvane::app::buildVersion(),
-                                        QString::fromStdString(helpFile.string()));
+                                        QString::fromStdString(orvane::utf8FromPath(helpFile)));
     orvane::app::Startup startup(
         [&windows, locale, today, settings]() -> QWidget* {
             auto* window = new orvane::ui::CalculatorWindow(locale, today, settings);

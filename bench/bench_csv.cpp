@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "bench/case_generator.h"
+#include "cli/case_output.h"
 #include "cli/file_mode.h"
 
 namespace {
@@ -41,11 +42,12 @@ const std::filesystem::path& casesFile() {
 void BM_CsvFileMode(benchmark::State& state) {
     const std::filesystem::path& file = casesFile();
     const orvane::Date today{std::chrono::year{2026}, std::chrono::December, std::chrono::day{13}};
+    const orvane::cli::CsvResultFormat format;
     NullBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) {
         std::ifstream in(file, std::ios::binary);
-        orvane::cli::computeFile(in, file.string(), out, today);
+        orvane::cli::computeFile(in, file.string(), out, today, format);
     }
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows),
                                                   benchmark::Counter::kIsIterationInvariantRate);

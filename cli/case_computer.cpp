@@ -1,6 +1,5 @@
 #include "cli/case_computer.h"
 
-#include "cli/case_output.h"
 #include "cli/case_runner.h"
 #include "cli/cli_texts.h"
 #include "cli/input_error.h"
@@ -33,9 +32,11 @@ std::string splitProblem(const CsvSplit& split, std::string_view source, std::si
                                                                : texts::textAfterQuote());
 }
 
-CaseComputer::CaseComputer(const InputHeader& header, std::string_view source, Date today)
+CaseComputer::CaseComputer(const InputHeader& header, std::string_view source, Date today,
+                           const RowFormat& format)
     : header_(header),
       source_(source),
+      format_(format),
       form_(Locale::french(), messages_, [today] { return today; }) {}
 
 void CaseComputer::compute(Block& block) {
@@ -81,7 +82,7 @@ void CaseComputer::computeRow(std::size_t lineNumber, std::string& out) {
     // The window as it opens, for every case.
     form_.reload();
     computeCase(form_, input_, messages_);
-    appendOutputRow(out, lineNumber, form_, messages_.messages());
+    format_.appendRow(out, lineNumber, form_, messages_.messages());
 }
 
 }  // namespace orvane::cli

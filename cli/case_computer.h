@@ -11,6 +11,7 @@
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/message_log.h"
+#include "cli/row_format.h"
 #include "model/calculator_form.h"
 #include "model/dates.h"
 
@@ -43,10 +44,12 @@ private:
 
 // Computes the cases of a file one block at a time, each case on the same
 // window reloaded, so that nothing of one case reaches the next: the same
-// as a fresh window per case, without building one.
+// as a fresh window per case, without building one. Each row is written in
+// `format`.
 class CaseComputer {
 public:
-    CaseComputer(const InputHeader& header, std::string_view source, Date today);
+    CaseComputer(const InputHeader& header, std::string_view source, Date today,
+                 const RowFormat& format);
 
     // Appends the row of each case to block.output, in order. At the first
     // line the program cannot read (wrong number of cells, an unreadable
@@ -60,6 +63,7 @@ private:
 
     const InputHeader& header_;
     std::string_view source_;
+    const RowFormat& format_;
     MessageLog messages_;
     CalculatorForm form_;
     std::vector<std::string_view> cells_;

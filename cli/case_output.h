@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "cli/row_format.h"
 #include "model/calculator_form.h"
 #include "model/form_controls.h"
 #include "model/message.h"
@@ -51,13 +52,13 @@ inline constexpr std::array<OutputColumn, 17> kOutputColumns{{
     {"messages", OutputSource::Messages},
 }};
 
-// Appends the header row, with its line end.
-void appendOutputHeader(std::string& out);
-
-// Appends the row of one computed case, with its line end. Rows are
-// separated by ';' and end with "\n"; a cell that would hold a separator,
-// a quote or a line break (no caption does) is quoted so the row stays whole.
-void appendOutputRow(std::string& out, std::size_t line, const CalculatorForm& form,
-                     const std::vector<Message>& messages);
+// The result file in the French spreadsheet form: a header naming the
+// columns of kOutputColumns, then a row of them per case (appendCsvRow).
+class CsvResultFormat final : public RowFormat {
+public:
+    void appendHeader(std::string& out) const override;
+    void appendRow(std::string& out, std::size_t line, const CalculatorForm& form,
+                   std::span<const Message> messages) const override;
+};
 
 }  // namespace orvane::cli

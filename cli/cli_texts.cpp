@@ -48,7 +48,7 @@ std::string usageText() {
     }
     text.push_back('\n');
     text.append(texts::kUsageColumns);
-    appendOutputHeader(text);
+    CsvResultFormat().appendHeader(text);
     // Between the file's columns and the options that end the text.
     const std::string_view end = texts::kUsageEnd;
     const std::size_t common = end.find("  -h, --help");

@@ -8,7 +8,10 @@
 //
 // A worker that meets a row it cannot read keeps the rows before it in the
 // block and stops there; the writer writes them, then stops everything and
-// the error is thrown as in a reading on one thread.
+// the error is thrown as in a reading on one thread. A reading that fails
+// ends its block the same way, whatever it throws: the reader never leaves
+// its loop by an exception, which would leave the other threads waiting
+// for blocks that never come and the joins waiting for them.
 
 #include "cli/file_mode.h"
 
@@ -21,7 +24,6 @@
 #include <vector>
 
 #include "cli/case_computer.h"
-#include "cli/case_output.h"
 #include "cli/csv_columns.h"
 #include "cli/csv_line.h"
 #include "cli/input_error.h"
@@ -46,19 +48,26 @@ std::size_t workerCount() {
 
 class FileComputer {
 public:
-    FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today)
-        : in_(in), lines_(in), source_(source), out_(out), today_(today) {}
+    FileComputer(std::istream& in, std::string_view source, std::ostream& out, Date today,
+                 const RowFormat& format)
+        : in_(in),
+          lines_(in),
+          source_(source),
+          out_(out),
+          today_(today),
+          format_(format),
+          readFailed_(std::make_exception_ptr(InputError(texts::readFailed(source_)))) {}
 
     void run() {
         const InputHeader header = readHeader();
         std::string headerRow;
-        appendOutputHeader(headerRow);
+        format_.appendHeader(headerRow);
         if (!write(headerRow)) return;
 
         Block first;
         if (!fill(first)) {
             // The whole file in one block: no thread is worth starting.
-            CaseComputer computer(header, source_, today_);
+            CaseComputer computer(header, source_, today_, format_);
             computer.compute(first);
             write(first.output);
             if (first.error) std::rethrow_exception(first.error);
@@ -75,7 +84,13 @@ private:
     };
 
     InputHeader readHeader() {
-        if (!nextLine(line_)) {
+        bool read = false;
+        try {
+            read = nextLine(line_);
+        } catch (...) {
+            std::rethrow_exception(readError());
+        }
+        if (!read) {
             throw InputError(in_.bad() ? texts::readFailed(source_)
                                        : texts::missingHeader(source_));
         }
@@ -102,21 +117,35 @@ private:
         return true;
     }
 
+    // What stops the file when reading throws: the reader's own InputError
+    // (a line too long), or for anything else (a stream that throws its
+    // errors, the memory running out) the error of a stream that fails.
+    // That one is made beforehand: reporting it needs no memory.
+    std::exception_ptr readError() const noexcept {
+        try {
+            throw;
+        } catch (const InputError&) {
+            return std::current_exception();
+        } catch (...) {
+            return readFailed_;
+        }
+    }
+
     // Reads the next lines into `block`; false when the input ended (or
     // failed, which its error says) within them.
-    bool fill(Block& block) {
+    bool fill(Block& block) noexcept {
         block.clear();
         try {
             while (block.size() < kBlockRows && block.bytes() < kBlockBytes) {
                 std::string_view line;
                 if (!nextLine(line)) {
-                    if (in_.bad()) throw InputError(texts::readFailed(source_));
+                    if (in_.bad()) block.error = readFailed_;
                     return false;
                 }
                 if (!line.empty()) block.add(line, lineNumber_);
             }
-        } catch (const InputError&) {
-            block.error = std::current_exception();
+        } catch (...) {
+            block.error = readError();
             return false;
         }
         return true;
@@ -135,13 +164,31 @@ private:
         readCount_ = 1;
         {
             std::vector<std::jthread> threads;
-            for (std::size_t i = 0; i < workers; ++i) {
-                threads.emplace_back([this, &header] { computeBlocks(header); });
+            try {
+                for (std::size_t i = 0; i < workers; ++i) {
+                    threads.emplace_back([this, &header] { computeBlocks(header); });
+                }
+                threads.emplace_back([this] { writeBlocks(); });
+                readBlocks();
+            } catch (...) {
+                // A thread the system would not start, or a failure of the
+                // reader's own: the threads started must still end.
+                stopAll(std::current_exception());
             }
-            threads.emplace_back([this] { writeBlocks(); });
-            readBlocks();
         }  // every thread has ended here
         if (failure_) std::rethrow_exception(failure_);
+    }
+
+    // Stops every thread at once, the writer too, and keeps the first failure.
+    void stopAll(std::exception_ptr failure) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!failure_) failure_ = std::move(failure);
+            stop_ = true;
+        }
+        freed_.notify_all();
+        readable_.notify_all();
+        computed_.notify_all();
     }
 
     Slot& slot(std::size_t sequence) { return slots_[sequence % slots_.size()]; }
@@ -174,7 +221,7 @@ private:
     }
 
     void computeBlocks(const InputHeader& header) {
-        CaseComputer computer(header, source_, today_);
+        CaseComputer computer(header, source_, today_, format_);
         for (;;) {
             Slot* next = nullptr;
             {
@@ -200,10 +247,11 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 computed_.wait(lock, [&] {
-                    return slot(written_).stage == Stage::Computed ||
+                    return stop_ || slot(written_).stage == Stage::Computed ||
                            (readingDone_ && written_ == readCount_);
                 });
-                if (slot(written_).stage != Stage::Computed) return;  // all written
+                // All written, or stopped.
+                if (stop_ || slot(written_).stage != Stage::Computed) return;
                 next = &slot(written_);
             }
             // Once the output refuses a write, the rest would be lost too;
@@ -231,6 +279,7 @@ private:
     std::string_view source_;
     std::ostream& out_;
     Date today_;
+    const RowFormat& format_;
     std::string line_;
     std::size_t lineNumber_ = 0;
 
@@ -246,14 +295,16 @@ private:
     std::size_t taken_ = 0;             // blocks a worker took
     std::size_t written_ = 0;           // blocks written
     bool readingDone_ = false;
-    bool stop_ = false;  // an unreadable row or a failed write: no more blocks
+    bool stop_ = false;  // an unreadable row, a failed write or read: no more blocks
     std::exception_ptr failure_;
+    std::exception_ptr readFailed_;
 };
 
 }  // namespace
 
-void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today) {
-    FileComputer(in, source, out, today).run();
+void computeFile(std::istream& in, std::string_view source, std::ostream& out, Date today,
+                 const RowFormat& format) {
+    FileComputer(in, source, out, today, format).run();
 }
 
 }  // namespace orvane::cli

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "cli/orvane_calc.h"
+#include "model/input_limits.h"
 #include "orvane/build_info.h"
 #include "report/letter_inputs.h"
 #include "report/pdf_letter.h"
@@ -82,7 +83,9 @@ int writeLetterWithQt(const CalculatorForm& form, const LetterRequest& request,
         case PrintResult::Status::Abandoned:
             switch (result.letter.abandoned.value_or(AbandonReason::ComposingFailed)) {
                 case AbandonReason::UnusableThreshold:
-                    message = texts::letterThresholdUnusable(settings.RisqueLim, settingsSource);
+                    message = texts::letterThresholdUnusable(settings.RisqueLim, settingsSource,
+                                                             limits::kLowestLetterThreshold,
+                                                             limits::kHighestLetterThreshold);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
                     message = texts::letterGlobalRiskUnusable(inputs.globalRisk);

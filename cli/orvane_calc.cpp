@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/case_options.h"
+#include "cli/case_output.h"
 #include "cli/case_report.h"
 #include "cli/case_runner.h"
 #include "cli/case_store_commands.h"
@@ -81,15 +82,16 @@ std::error_code openCases(const std::filesystem::path& name, std::ifstream& file
 
 void computeNamedFile(std::string_view path, const Environment& environment, std::istream& in,
                       std::ostream& out) {
+    const CsvResultFormat format;
     if (path == "-") {
-        computeFile(in, texts::kStandardInputName, out, environment.today);
+        computeFile(in, texts::kStandardInputName, out, environment.today, format);
         return;
     }
     std::ifstream file;
     if (const std::error_code error = openCases(pathFromUtf8(path), file)) {
         throw InputError(cannotRead(path, error));
     }
-    computeFile(file, path, out, environment.today);
+    computeFile(file, path, out, environment.today, format);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "files/file_errors.h"
 #include "files/locked_temporary.h"
 #include "files/own_links.h"
+#include "files/save_steps.h"
 #include "files/temporary_name.h"
 
 // The POSIX side; Windows has replace_file_windows.cpp.
@@ -60,18 +61,34 @@ bool othersFileInStickyFolder(const std::filesystem::path& file, const struct st
 
 // Once renamed, the new name itself must reach the disk; a failure here
 // loses nothing that was on it before, so it is not reported.
-void syncFolder(const std::filesystem::path& folder) {
+void syncFolder(const std::filesystem::path& folder, SaveSteps& steps) {
     const int fd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    steps.flush(fd);
     ::close(fd);
 }
 
+class SystemSaveSteps final : public SaveSteps {
+public:
+    int flush(int fd) override { return ::fsync(fd); }
+    int rename(const char* from, const char* to) override { return ::rename(from, to); }
+};
+
 }  // namespace
+
+SaveSteps& systemSaveSteps() {
+    static SystemSaveSteps steps;
+    return steps;
+}
 
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
                             NewFileAccess access) {
+    return replaceFile(file, bytes, access, systemSaveSteps());
+}
+
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                            NewFileAccess access, SaveSteps& steps) {
     std::filesystem::path target;
     if (const std::error_code error = resolveThroughOwnLinks(file, target)) return error;
     struct stat previous {};
@@ -101,13 +118,13 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     // first is closed before it: a disk may refuse the data only at close.
     const int lock = ::dup(fd);
     std::error_code error = writeAll(fd, bytes);
-    if (!error && ::fsync(fd) != 0) error = lastError();
+    if (!error && steps.flush(fd) != 0) error = lastError();
     if (::close(fd) != 0 && !error) error = lastError();
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = lastError();
+    if (!error && steps.rename(temporary.c_str(), target.c_str()) != 0) error = lastError();
     if (error) ::unlink(temporary.c_str());
     if (lock >= 0) ::close(lock);
     if (error) return error;
-    syncFolder(target.parent_path());
+    syncFolder(target.parent_path(), steps);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "model/formulas.h"
@@ -73,28 +74,26 @@ void CalculatorForm::reload() {
     }();
     // A fresh record in the place of the old one: no temporary to move from,
     // and default-initialised, each field by its own constructor, rather than
-    // value-initialised, which would first zero the whole record.
+    // value-initialised, which would first zero the whole record. Were the
+    // constructor to throw, the record destroyed here would be destroyed
+    // again with the window.
+    static_assert(std::is_nothrow_default_constructible_v<RiskCase>,
+                  "the record is rebuilt in place");
     std::destroy_at(&case_);
     ::new (static_cast<void*>(&case_)) RiskCase;
     // The boxes are emptied in place, keeping the storage of their texts.
     for (std::string& text : texts_) text.clear();
     // A reading is kept only while its text stays: none is left.
     for (BoxReading& reading : boxReadings_) reading.read = false;
-    // Every label as a fresh LabelState has it, its caption emptied in place.
-    static const LabelState kFresh{};
-    for (LabelState& label : labels_) {
-        label.caption.clear();
-        label.visible = kFresh.visible;
-        label.back = kFresh.back;
-        label.fore = kFresh.fore;
-    }
-    // Only a calculation's frame captions changed; the rest are left as loaded.
+    for (LabelState& label : labels_) label.reset();
+    // Only a calculation's frame captions changed; the rest show their
+    // loaded ones already.
+    for (FrameState& frame : frames_) frame.resetShowingLoaded();
     for (std::uint32_t changed = changedFrameCaptions_; changed != 0; changed &= changed - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(changed));
-        frames_[i].caption.assign(kLoadedCaptions[i]);
+        frames_[i].reset(kLoadedCaptions[i]);
     }
     changedFrameCaptions_ = 0;
-    for (FrameState& frame : frames_) frame.visible = true;
     scrollBars_ = {limits::kAgeBar, limits::kLccBar, limits::kNuchalBar, limits::kSerumBar};
     historyBox_ = 0;
     markers_ = {};

@@ -256,6 +256,7 @@ private:
     std::array<FrameState, kFrameCount> frames_;
     // The frames whose captions differ from the loaded ones, one bit each:
     // the reload puts back only those.
+    static_assert(kFrameCount < 32, "one bit for each frame");
     std::uint32_t changedFrameCaptions_ = (1u << kFrameCount) - 1;
     std::array<bool, kPictureCount> pictures_{};
     std::array<ScrollBarState, kScrollBarCount> scrollBars_{};

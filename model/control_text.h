@@ -38,8 +38,8 @@ public:
 
     void assign(std::string_view text) {
         if (text.size() <= kRoom) {
-            // A caption set to itself comes out unchanged: each word is read
-            // before it is written back in its place.
+            // `text` may be this caption or part of it, as std::string
+            // allows: copyShort reads each word before writing over it.
             copyShort(chars_.data(), text);
             size_ = static_cast<std::uint8_t>(text.size());
             long_ = false;

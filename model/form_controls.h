@@ -18,6 +18,7 @@ struct Rgb {
     std::uint8_t unused = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+static_assert(sizeof(Rgb) == 4, "a colour is copied as one word");
 
 // Colours of a result label.
 inline constexpr Rgb kHighRiskBack{255, 0, 0};
@@ -97,16 +98,50 @@ enum class ScrollBarId {
 };
 inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::SerumRisk) + 1;
 
+// A control's state is reset in place for every case of the file mode,
+// keeping its caption's room. Each reset binds every field of its state by
+// name, so that a field added to the state stops the build until the reset
+// takes it too; comparing whole states lets the tests see a reset that
+// leaves anything from the case before.
 struct LabelState {
     ControlText caption;
     bool visible = true;
     Rgb back = kNormalBack;  // meaningful for the nine result labels
     Rgb fore = kNormalFore;
+
+    // Every field as a fresh state has it. Assigning a fresh state would
+    // reset a new field by itself, but costs a temporary with a string for
+    // each of the seventeen labels of every case.
+    void reset() {
+        auto& [text, shown, background, foreground] = *this;
+        text.clear();
+        shown = true;
+        background = kNormalBack;
+        foreground = kNormalFore;
+    }
+    friend bool operator==(const LabelState&, const LabelState&) = default;
 };
 
 struct FrameState {
     ControlText caption;
     bool visible = true;
+
+    // Every field as a fresh state has it, the caption `loaded` (the one the
+    // frame takes when the window loads, see loadedCaption), copied into
+    // the caption's own room.
+    void reset(std::string_view loaded) {
+        caption.assign(loaded);
+        resetShowingLoaded();
+    }
+    // The same for a frame that shows its loaded caption already, which
+    // stays: only a calculation changes a frame's caption, and the reload
+    // puts back only those it changed.
+    void resetShowingLoaded() {
+        auto& [text, shown] = *this;
+        static_cast<void>(text);  // kept, as the loaded caption
+        shown = true;
+    }
+    friend bool operator==(const FrameState&, const FrameState&) = default;
 };
 
 // A 16-bit value between fixed bounds; only the user moves it. An arrow
@@ -117,6 +152,7 @@ struct ScrollBarState {
     int minimum;
     int maximum;
     int keyboardPage = 1;
+    friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
 };
 
 // Control names, as the window's object names and in the program's texts.

@@ -33,6 +33,15 @@ inline constexpr double kHighestSerumN = 1e12;
 // and does not follow the amniocentesis threshold of the letter.
 inline constexpr double kHighRiskLimit = 200;
 
+// The letter's amniocentesis threshold, the N of a risk 1/N, as typed in the
+// settings and rounded to a whole number; both bounds accepted. Below 1 it is
+// no risk at all, and a letter that read "faible car inferieur à 1/0" would
+// mislead the patient; above, the 16-bit whole number the threshold has
+// always been kept in. The messages that refuse a threshold are built from
+// these two.
+inline constexpr int kLowestLetterThreshold = 1;
+inline constexpr int kHighestLetterThreshold = 32767;
+
 // The scroll bars, where they start and the bounds the user moves them
 // within. They only write their box: what the calculation accepts is
 // settled by the bounds above (the LCC bar goes down to 44, which is

@@ -47,51 +47,27 @@ std::size_t scanNumber(std::string_view text, std::size_t pos, char separator) {
 using detail::kPowersOfTen;
 using detail::nearestEven;
 
-// The common case, digits with perhaps a fraction and no exponent, read
-// without the general converter: when the digits make a whole number below
-// 2^53 and the fraction has at most 22 digits, both are exact doubles and
-// one correctly rounded division gives the correctly rounded value.
-std::optional<double> convertSimple(std::string_view number, char separator) {
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;
-    for (char c : number) {
-        if (c == separator) {
-            fraction = 0;
-            continue;
-        }
-        if (!isDigit(c)) return std::nullopt;
-        if (digits != 0 || c != '0') ++count;
-        if (count > 15) return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (fraction >= 0) ++fraction;
-    }
-    if (fraction > 22) return std::nullopt;
-    const double whole = static_cast<double>(digits);
-    return fraction > 0 ? whole / kPowersOfTen[static_cast<std::size_t>(fraction)] : whole;
-}
-
-// Converts a number already checked by scanNumber; the separator becomes ".".
+// Converts a number already checked by scanNumber, of a form scanPlain
+// leaves (an exponent, more significant digits or decimals), through the
+// library's correctly rounded conversion; the separator becomes ".". A
+// value beyond the range of a double, or one so small it would read as
+// zero, gives nothing.
 std::optional<double> convert(std::string_view number, char separator) {
     bool negative = false;
     if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    std::optional<double> value = convertSimple(number, separator);
-    if (!value) {
-        std::string buffer(number);
-        for (char& c : buffer) {
-            if (c == separator) c = '.';
-        }
-        double parsed = 0.0;
-        const char* last = buffer.data() + buffer.size();
-        const auto [end, error] =
-            std::from_chars(buffer.data(), last, parsed, std::chars_format::general);
-        if (error != std::errc{} || end != last || !std::isfinite(parsed)) return std::nullopt;
-        value = parsed;
+    std::string buffer(number);
+    for (char& c : buffer) {
+        if (c == separator) c = '.';
     }
-    return negative ? -*value : *value;
+    double value = 0.0;
+    const char* last = buffer.data() + buffer.size();
+    const auto [end, error] =
+        std::from_chars(buffer.data(), last, value, std::chars_format::general);
+    if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Any finite value other than those written below, through 15 significant
@@ -203,10 +179,14 @@ char* writeInFull(char* out, double value, char separator) {
 
 // The plain number that starts `text` after its blanks: a sign, then at
 // most 15 significant digits with at most one separator among them, and no
-// exponent. Read in one pass, with exactly the arithmetic of convertSimple,
-// so the value is the same. `end` is where the reading stopped; `plain` is
-// false when what starts the text has another form (no digit, more digits,
-// more than 22 decimals), which the general reading then decides.
+// exponent: the form of almost every typed number and caption, read in one
+// pass without the general conversion. The digits make a whole number
+// below 2^53 and the decimals a power of ten up to 1e22, both exact
+// doubles, so one correctly rounded division gives the correctly rounded
+// value, the library's to the last bit. `end` is where the reading
+// stopped; `plain` is false when what starts the text has another form (no
+// digit, more digits, more than 22 decimals), which the general reading
+// (convert) then decides.
 struct PlainNumber {
     double value = 0.0;
     const char* end = nullptr;

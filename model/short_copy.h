@@ -14,17 +14,23 @@ namespace orvane {
 // of method than in moving the bytes. Reads stay within `text`: the last
 // word of a piece is read from its end and may be written over bytes
 // already copied, with the same values.
+//
+// `text` may also lie at or after `out` in the same buffer, as when a
+// caption is set from part of itself: every word is read before any write
+// reaches it. The last word, which overlaps the others, is read first, and
+// the words before it go front to back, each read before it is written.
 inline char* copyShort(char* out, std::string_view text) {
     const char* const in = text.data();
     const std::size_t size = text.size();
     if (size >= 8) {
-        std::uint64_t word = 0;
+        std::uint64_t last = 0;
+        std::memcpy(&last, in + size - 8, 8);
         for (std::size_t i = 0; i + 8 < size; i += 8) {
+            std::uint64_t word = 0;
             std::memcpy(&word, in + i, 8);
             std::memcpy(out + i, &word, 8);
         }
-        std::memcpy(&word, in + size - 8, 8);
-        std::memcpy(out + size - 8, &word, 8);
+        std::memcpy(out + size - 8, &last, 8);
     } else if (size >= 4) {
         std::uint32_t first = 0;
         std::uint32_t last = 0;

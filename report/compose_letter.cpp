@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "report/outside_text.h"
 #include "texts/letter_texts.h"
@@ -18,9 +19,6 @@ constexpr int kHeadSize = 20;
 constexpr int kBodySize = 12;
 // The salutation sits this far below the origin, however tall the head is.
 constexpr double kSalutationTop = 6.0;
-// The threshold is the N of a risk 1/N: below 1 it is no risk at all, and a
-// letter that read "faible car inferieur à 1/0" would mislead the patient.
-constexpr std::int64_t kLowestThreshold = 1;
 
 // A text read as a number by the window's rules and rounded half to even,
 // when it lands within [minimum, maximum].
@@ -183,8 +181,8 @@ LetterResult composeLetter(const LetterInputs& inputs, const PractitionerSetting
     try {
         if (inputs.resultsOutdated) return {AbandonReason::OutdatedResults};
         const std::optional<std::int64_t> threshold =
-            wholeNumber(settings.RisqueLim, inputs.locale, kLowestThreshold,
-                        std::numeric_limits<std::int16_t>::max());
+            wholeNumber(settings.RisqueLim, inputs.locale, limits::kLowestLetterThreshold,
+                        limits::kHighestLetterThreshold);
         if (!threshold) return {AbandonReason::UnusableThreshold};
         const std::optional<std::int64_t> globalRisk =
             wholeNumber(inputs.globalRisk, inputs.locale, std::numeric_limits<std::int32_t>::min(),

@@ -73,20 +73,14 @@ std::optional<std::string> difference(const CalculatorForm& a, const CalculatorF
     }
     for (int i = 0; i < kLabelCount; ++i) {
         const auto id = static_cast<LabelId>(i);
-        const LabelState& x = a.label(id);
-        const LabelState& y = b.label(id);
-        if (x.caption != y.caption || x.visible != y.visible || x.back != y.back ||
-            x.fore != y.fore) {
-            return std::string(controlName(id)) + " \"" + x.caption.str() + "\" / \"" +
-                   y.caption.str() + "\"";
+        if (a.label(id) != b.label(id)) {
+            return std::string(controlName(id)) + " \"" + a.label(id).caption.str() + "\" / \"" +
+                   b.label(id).caption.str() + "\"";
         }
     }
     for (int i = 0; i < kFrameCount; ++i) {
         const auto id = static_cast<FrameId>(i);
-        if (a.frame(id).caption != b.frame(id).caption ||
-            a.frame(id).visible != b.frame(id).visible) {
-            return std::string(controlName(id));
-        }
+        if (a.frame(id) != b.frame(id)) return std::string(controlName(id));
     }
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
@@ -94,7 +88,7 @@ std::optional<std::string> difference(const CalculatorForm& a, const CalculatorF
     }
     for (int i = 0; i < kScrollBarCount; ++i) {
         const auto id = static_cast<ScrollBarId>(i);
-        if (a.scrollBar(id).value != b.scrollBar(id).value) return std::string(controlName(id));
+        if (a.scrollBar(id) != b.scrollBar(id)) return std::string(controlName(id));
     }
     for (int i = 0; i < kMarkerCount; ++i) {
         if (a.markerChecked(i) != b.markerChecked(i)) return "List1[" + std::to_string(i) + "]";

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -239,6 +242,73 @@ TEST(LocaleNumber, ReadsPlainNumbersAsTheLibraryDoes) {
     }
 }
 
+// What the C library reads from a text with "." as its decimal mark, as
+// the program's readers must give it: nothing when the text starts with no
+// number or its value is beyond a double (infinite, or a non-zero number
+// read as zero); subnormal values are read. `end` is where the number ends.
+std::optional<double> readByTheCLibrary(const std::string& dotted, std::size_t& end) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char* stop = nullptr;
+    errno = 0;
+    const double value = strtod_l(dotted.c_str(), &stop, c);
+    end = static_cast<std::size_t>(stop - dotted.c_str());
+    if (end == 0 || !std::isfinite(value) || (value == 0 && errno == ERANGE)) return std::nullopt;
+    return value;
+}
+
+// A keyboard's numbers, at random: blanks, a sign, leading zeros, short and
+// long runs of digits, one decimal mark, an exponent with or without a sign
+// and digits, then perhaps what follows a number in a box.
+std::string typedNumber(std::mt19937_64& bits, char separator, std::string_view tails) {
+    const auto pick = [&bits](std::uint64_t count) { return bits() % count; };
+    const auto digits = [&](std::uint64_t longest) {
+        std::string run;
+        for (std::uint64_t n = pick(4) == 0 ? pick(longest + 1) : pick(6); n > 0; --n)
+            run.push_back(static_cast<char>('0' + pick(10)));
+        return run;
+    };
+    std::string text = pick(3) == 0 ? (pick(2) == 0 ? " " : "\t ") : "";
+    if (pick(3) == 0) text += pick(2) == 0 ? "-" : "+";
+    if (pick(4) == 0) text += std::string(pick(25), '0');
+    text += digits(40);
+    if (pick(2) == 0) text += separator + digits(40);
+    if (pick(3) == 0) {
+        text += pick(2) == 0 ? "e" : "E";
+        if (pick(2) == 0) text += pick(2) == 0 ? "-" : "+";
+        text += std::to_string(pick(pick(4) == 0 ? 100000 : 400));
+    }
+    const std::size_t tail = pick(tails.size() + 1);
+    if (tail < tails.size()) text += tails[tail];
+    return text;
+}
+
+// Every number the plain reading takes and every other form the general
+// reading decides, read to the last bit as the C library reads it once the
+// comma is a full stop: LocaleNumber on the whole text, LeadingNumber on
+// its start.
+TEST(LocaleNumber, ReadsTypedNumbersAsTheCLibraryDoes) {
+    std::mt19937_64 bits(20261215);
+    const auto same = [](std::optional<double> a, std::optional<double> b) {
+        return a.has_value() == b.has_value() &&
+               (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const std::string typed = typedNumber(bits, ',', " \t");
+        std::string dotted = typed;
+        std::replace(dotted.begin(), dotted.end(), ',', '.');
+        std::size_t end = 0;
+        std::optional<double> expected = readByTheCLibrary(dotted, end);
+        if (dotted.find_first_not_of(" \t", end) != std::string::npos) expected = std::nullopt;
+        ASSERT_TRUE(same(LocaleNumber(typed, kFrench), expected)) << '"' << typed << '"';
+
+        const std::string leading = typedNumber(bits, '.', "xe,.");
+        const double read = readByTheCLibrary(leading, end).value_or(0.0);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(LeadingNumber(leading)),
+                  std::bit_cast<std::uint64_t>(read))
+            << '"' << leading << '"';
+    }
+}
+
 // Captions are composed in the control's own room; one longer than that
 // room (none of the program's own is) must still come out whole, figures
 // included, and so must its copies.
@@ -290,6 +360,30 @@ TEST(ControlText, HoldsEveryLengthAndGoesBackToShort) {
     caption.clear();
     EXPECT_TRUE(caption.empty());
     EXPECT_EQ(caption, "");
+}
+
+// A caption set from part of itself, as std::string allows: its front, its
+// back, its middle, the whole or nothing, from captions of every length
+// the control's room holds (so every way the short copy splits a piece: one
+// to three bytes, two half words, whole words and a last one overlapping
+// them), just beyond it, and from one spilled far beyond it.
+TEST(ControlText, TakesAnyPartOfItself) {
+    const std::string alphabet =
+        "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(100, '*');
+    std::vector<std::size_t> lengths(58);
+    for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = i;
+    lengths.push_back(120);
+    for (const std::size_t length : lengths) {
+        const std::string whole = alphabet.substr(0, length);
+        for (std::size_t first = 0; first <= length; ++first) {
+            for (std::size_t count = 0; first + count <= length; ++count) {
+                ControlText caption(whole);
+                caption.assign(caption.view().substr(first, count));
+                ASSERT_EQ(caption.view(), whole.substr(first, count))
+                    << '"' << whole << "\" from " << first << ", " << count << " characters";
+            }
+        }
+    }
 }
 
 // A field is assigned in place, text or number: what it held before, and

@@ -128,8 +128,9 @@ std::string letterWithFile() {
     return "la lettre se fait pour une patiente donnée par ses options, pas pour un fichier";
 }
 
-std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile) {
-    return letterNotWritten(thresholdUnusableReason(threshold, optionsFile));
+std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile,
+                                    int lowest, int highest) {
+    return letterNotWritten(thresholdUnusableReason(threshold, optionsFile, lowest, highest));
 }
 
 std::string letterGlobalRiskUnusable(std::string_view globalRisk) {

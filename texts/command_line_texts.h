@@ -55,7 +55,9 @@ std::string letterWithFile();
 // Why no letter was written. The window ends these silently; the command
 // line says why. `threshold` is the text of the threshold as read from
 // `optionsFile`; `globalRisk` the hidden caption of the global risk.
-std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile);
+// The threshold's accepted bounds are `lowest` and `highest`.
+std::string letterThresholdUnusable(std::string_view threshold, std::string_view optionsFile,
+                                    int lowest, int highest);
 std::string letterGlobalRiskUnusable(std::string_view globalRisk);
 std::string letterComposingFailed();
 // `reason` comes from the printer (a PDF that cannot be written).

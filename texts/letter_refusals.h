@@ -8,13 +8,16 @@
 // reason wherever she prints.
 namespace orvane::texts {
 
-// The amniocentesis threshold `threshold` is no N of a risk 1/N. `source`
-// names the options file it was read from; empty, it is left out.
-std::string thresholdUnusableReason(std::string_view threshold, std::string_view source);
+// The amniocentesis threshold `threshold` is no N of a risk 1/N from
+// `lowest` to `highest`, the bounds the letter accepts (the caller passes
+// them from the accepted-input limits, which this layer cannot see).
+// `source` names the options file it was read from; empty, it is left out.
+std::string thresholdUnusableReason(std::string_view threshold, std::string_view source, int lowest,
+                                    int highest);
 
 // The window's version: the threshold comes from the « Options » window, or
 // from the file it reads, and is mended there.
-std::string thresholdUnusableInWindowReason(std::string_view threshold);
+std::string thresholdUnusableInWindowReason(std::string_view threshold, int lowest, int highest);
 
 // The global risk `globalRisk` (the N of 1/N after the last calculation)
 // cannot be used; empty, nothing was calculated.

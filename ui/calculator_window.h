@@ -23,7 +23,9 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "layout/control_row.h"
 #include "model/calculator_form.h"
 #include "settings/settings_session.h"
 #include "ui/program_windows_opener.h"
@@ -68,17 +70,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // One widget for each row of the window's layout, in the rows' order.
     void buildLayout();
-    void buildPatientRow(QWidget* client);
-    void buildRiskBlocks(QWidget* client);
-    // A result frame in navy with its bordered result label inside.
-    void addResultFrame(QGroupBox* block, FrameId frame, const QRect& frameGeometry, LabelId label,
-                        const QRect& labelGeometry, double pointSize = 8.25);
-    void buildAgeBlock(QGroupBox* block);
-    void buildSerumBlock(QGroupBox* block);
-    void buildNuchalBlock(QGroupBox* block);
-    void buildIntegratedBlock(QGroupBox* block);
-    void buildMarkerBlock(QWidget* client);
+    QWidget* makeControl(const layout::ControlRow& row, QWidget* parent);
+    // Keeps the widget of a control the window reads or writes.
+    void keep(const layout::ControlRow& row, QWidget* control);
+    QWidget* control(const layout::ControlId& id) const;
     void buildMenus();
     void connectMenus();
     void setFocusOrder();
@@ -116,6 +113,7 @@ private:
     std::array<FrameId, kResultLabelCount> resultFrames_{};
     std::array<QWidget*, kPictureCount> pictures_{};
     std::array<QScrollBar*, kScrollBarCount> scrollBars_{};
+    std::vector<QWidget*> controls_;  // by row of the layout
     QCheckBox* historyBox_ = nullptr;
     MarkerList* markerList_ = nullptr;
     QToolButton* calculateButton_ = nullptr;

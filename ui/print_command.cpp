@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/calculator_form.h"
+#include "model/input_limits.h"
 #include "report/print_letter.h"
 #include "report/qt_letter_printer.h"
 #include "settings/settings_session.h"
@@ -49,7 +50,9 @@ void runPrintCommand(QWidget* parent, const CalculatorForm& form, SettingsSessio
             // « Imprimer » did nothing, or she would take it for a fault.
             switch (result.letter.abandoned.value_or(AbandonReason::ComposingFailed)) {
                 case AbandonReason::UnusableThreshold:
-                    reason = texts::thresholdUnusableInWindowReason(head.RisqueLim);
+                    reason = texts::thresholdUnusableInWindowReason(
+                        head.RisqueLim, limits::kLowestLetterThreshold,
+                        limits::kHighestLetterThreshold);
                     break;
                 case AbandonReason::UnusableGlobalRisk:
                     reason = texts::globalRiskUnusableReason(inputs.globalRisk);

@@ -5,13 +5,17 @@
 
 namespace orvane::ui {
 
+QFont toQFont(const layout::Font& font) {
+    QFont qtFont(toQString(font.family));
+    qtFont.setStyleHint(QFont::SansSerif);
+    qtFont.setPointSizeF(font.points);
+    qtFont.setBold(font.bold);
+    qtFont.setItalic(font.italic);
+    return qtFont;
+}
+
 QFont windowFont(double pointSize, bool bold, bool italic) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return toQFont({layout::kWindowFontFamily, pointSize, bold, italic});
 }
 
 QColor toQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string_view>
 
+#include "layout/window_style.h"
 #include "model/form_controls.h"
 
 class QWidget;
@@ -19,11 +20,13 @@ constexpr int fromTwips(int twips) { return twips / 15; }
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height)};
 }
+inline QRect toQRect(const layout::TwipsRect& place) {
+    return twipsRect(place.left, place.top, place.width, place.height);
+}
 
-// The window font: Liberation Sans stands in for the classic 8.25-point
-// sans serif the layout was designed with. Its widths are close enough that
-// every caption fits its control, where wider faces wrap or clip; it is
-// installed with the program, so every screen shows the same.
+QFont toQFont(const layout::Font& font);
+
+// The window font (layout::kWindowFontFamily) at the given size.
 QFont windowFont(double pointSize = 8.25, bool bold = false, bool italic = false);
 
 QColor toQColor(Rgb colour);

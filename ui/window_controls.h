@@ -9,15 +9,15 @@
 #include <QRect>
 #include <string_view>
 
+#include "layout/window_style.h"
 #include "model/form_controls.h"
 #include "ui/widget_style.h"
 
 namespace orvane::ui {
 
-// The classic dialog grey behind the calculator and the settings window.
-inline constexpr Rgb kWindowGrey{192, 192, 192};
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
+using layout::kBlack;
+using layout::kWhite;
+using layout::kWindowGrey;
 
 template <typename Widget>
 Widget* place(Widget* widget, std::string_view name, const QRect& geometry) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/case_output.h"
 #include "cli/file_mode.h"
 #include "cli/input_error.h"
 #include "cli/line_reader.h"
@@ -105,7 +106,7 @@ TEST(FileMode, EndlessLineStopsAtTheLimitWithItsLineNumber) {
     std::istream in(&zeros);
     std::ostringstream out;
     try {
-        computeFile(in, "/dev/zero", out, testing::kToday);
+        computeFile(in, "/dev/zero", out, testing::kToday, CsvResultFormat());
         FAIL() << "an endless line was accepted";
     } catch (const InputError& error) {
         EXPECT_STREQ(error.what(),

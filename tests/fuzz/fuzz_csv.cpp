@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/case_output.h"
 #include "cli/file_mode.h"
 #include "cli/input_error.h"
 #include "tests/fuzz/caption_check.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     const orvane::Date today{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{13}};
     try {
-        orvane::cli::computeFile(in, "fuzz.csv", out, today);
+        orvane::cli::computeFile(in, "fuzz.csv", out, today, orvane::cli::CsvResultFormat());
     } catch (const orvane::cli::InputError&) {
     }
     const std::string rows = out.str();
