@@ -60,13 +60,13 @@ std::string storeNotInThisBuild(std::string_view option) {
 }
 
 const std::string_view kUsageCaseStore =
-    "Les dossiers des patientes, comme le menu « Dossier » de la fenêtre :\n"
+    "Les dossiers des patientes :\n"
     "  --enregistrer \"NOM Prénom\"\n"
     "                          avec les options d'une patiente : enregistre le cas\n"
-    "                          calculé comme une version de son dossier (le même que\n"
-    "                          « Enregistrer la patiente », avec le praticien des\n"
-    "                          options) ; même nom, même date de naissance et même\n"
-    "                          date d'examen : une version de plus du même dossier\n"
+    "                          calculé comme une version de son dossier, avec le\n"
+    "                          praticien des options ; même nom, même date de\n"
+    "                          naissance et même date d'examen : une version de plus\n"
+    "                          du même dossier\n"
     "  --dossiers-export FICHIER.csv\n"
     "                          écrit toutes les versions enregistrées (patiente,\n"
     "                          dates, saisies telles que tapées, résultats,\n"
