@@ -83,11 +83,13 @@ TwipsRect shared(const TwipsRect& a, const TwipsRect& b) {
 }
 
 bool intended(const ControlRow& a, const ControlRow& b) {
-    return std::any_of(
-        kIntendedOverlaps.begin(), kIntendedOverlaps.end(), [&](const IntendedOverlap& overlap) {
-            const auto names = std::minmax(nameOf(a), nameOf(b));
-            return names == std::minmax(std::string(overlap.lower), std::string(overlap.upper));
-        });
+    return std::any_of(kIntendedOverlaps.begin(), kIntendedOverlaps.end(),
+                       [&](const IntendedOverlap& overlap) {
+                           // std::minmax returns references: the names must outlive the pairs.
+                           const std::string first = nameOf(a), second = nameOf(b);
+                           const std::string lower(overlap.lower), upper(overlap.upper);
+                           return std::minmax(first, second) == std::minmax(lower, upper);
+                       });
 }
 
 TEST(CalculatorLayout, EveryControlLiesInsideItsParent) {
