@@ -242,6 +242,10 @@ TEST(LocaleNumber, ReadsPlainNumbersAsTheLibraryDoes) {
     }
 }
 
+// The reference below is glibc's strtod_l, correctly rounded in the C
+// locale; the Windows runtime has none that is, and the cross-built
+// orvane-calc is compared with the Linux one on the same cases instead.
+#ifndef _WIN32
 // What the C library reads from a text with "." as its decimal mark, as
 // the program's readers must give it: nothing when the text starts with no
 // number or its value is beyond a double (infinite, or a non-zero number
@@ -308,6 +312,7 @@ TEST(LocaleNumber, ReadsTypedNumbersAsTheCLibraryDoes) {
             << '"' << leading << '"';
     }
 }
+#endif  // _WIN32
 
 // Captions are composed in the control's own room; one longer than that
 // room (none of the program's own is) must still come out whole, figures
