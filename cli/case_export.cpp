@@ -1,29 +1,29 @@
 #include "cli/case_export.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "cli/case_output.h"
+#include "cli/csv_row.h"
 #include "texts/command_line_texts.h"
 
 namespace orvane::cli {
 
 namespace {
 
-constexpr char kSeparator = ';';
-
-void appendCell(std::string& out, std::string_view cell) {
-    if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
-        out.append(cell);
-    } else {
-        out.push_back('"');
-        for (const char c : cell) {
-            if (c == '"') out.push_back('"');
-            out.push_back(c);
-        }
-        out.push_back('"');
+// The cells of one row, written through the result file's own quoting.
+class Row {
+public:
+    void add(std::string_view cell) { cells_.emplace_back(cell); }
+    void appendTo(std::string& out) const {
+        std::vector<std::string_view> views(cells_.begin(), cells_.end());
+        appendCsvRow(out, views);
     }
-    out.push_back(kSeparator);
-}
+
+private:
+    std::vector<std::string> cells_;
+};
 
 // The caption a result column of the file mode names, from the record.
 std::string_view savedCaption(const cases::CaseRecord& record, LabelId id) {
@@ -44,39 +44,39 @@ LabelId labelOf(const OutputColumn& column) {
     return column.source == OutputSource::Coefficient ? LabelId::MarkersCoefficient : column.label;
 }
 
-void endRow(std::string& out) { out.back() = '\n'; }
-
 }  // namespace
 
 void appendExportHeader(std::string& out) {
+    Row row;
     for (const std::string_view name :
          {"dossier", "version", "enregistre_le", "programme", "patiente", "naissance", "examen",
           "age", "atcd", "lcc", "cn", "serum", "signes", "civilite", "prenom_praticien",
           "nom_praticien"}) {
-        appendCell(out, name);
+        row.add(name);
     }
     for (const OutputColumn& column : kOutputColumns) {
-        if (isResultColumn(column)) appendCell(out, column.name);
+        if (isResultColumn(column)) row.add(column.name);
     }
-    appendCell(out, "risques_eleves");
-    endRow(out);
+    row.add("risques_eleves");
+    row.appendTo(out);
 }
 
 void appendExportRow(std::string& out, const cases::StoredVersion& version) {
     const cases::CaseRecord& record = version.record;
-    appendCell(out, std::to_string(version.caseId));
-    appendCell(out, std::to_string(version.versionId));
-    appendCell(out, record.savedAt);
-    appendCell(out, record.programVersion);
-    appendCell(out, record.patientName);
+    Row row;
+    row.add(std::to_string(version.caseId));
+    row.add(std::to_string(version.versionId));
+    row.add(record.savedAt);
+    row.add(record.programVersion);
+    row.add(record.patientName);
     for (const TextBoxId box :
          {TextBoxId::BirthDate, TextBoxId::ExamDate, TextBoxId::MaternalAge}) {
-        appendCell(out, record.box(box));
+        row.add(record.box(box));
     }
-    appendCell(out, record.history ? texts::kYes : texts::kNo);
+    row.add(record.history ? texts::kYes : texts::kNo);
     for (const TextBoxId box :
          {TextBoxId::CrownRumpLength, TextBoxId::NuchalTranslucency, TextBoxId::SerumRisk}) {
-        appendCell(out, record.box(box));
+        row.add(record.box(box));
     }
     std::string markers;
     for (std::size_t position = 0; position < record.markers.size(); ++position) {
@@ -84,22 +84,22 @@ void appendExportRow(std::string& out, const cases::StoredVersion& version) {
         if (!markers.empty()) markers.push_back(' ');
         markers.push_back(static_cast<char>('0' + position));
     }
-    appendCell(out, markers);
-    appendCell(out, record.practitionerCivility);
-    appendCell(out, record.practitionerFirstName);
-    appendCell(out, record.practitionerName);
+    row.add(markers);
+    row.add(record.practitionerCivility);
+    row.add(record.practitionerFirstName);
+    row.add(record.practitionerName);
     std::string high;
     for (const OutputColumn& column : kOutputColumns) {
         if (!isResultColumn(column)) continue;
-        appendCell(out, savedCaption(record, labelOf(column)));
+        row.add(savedCaption(record, labelOf(column)));
         if (isResultLabel(column.label) && column.source == OutputSource::Label &&
             record.result(column.label).high) {
             if (!high.empty()) high.push_back(' ');
             high.append(column.name);
         }
     }
-    appendCell(out, high);
-    endRow(out);
+    row.add(high);
+    row.appendTo(out);
 }
 
 }  // namespace orvane::cli
