@@ -126,9 +126,14 @@ std::string layoutJson() {
     json.key("tabOrder").beginArray();
     for (const layout::ControlId& id : layout::calculatorTabOrder()) json.value(nameOf(id));
     json.endArray();
+    // The menu bar's commands by their classic name (the page wires each by
+    // it), with the caption that also gives the access key.
     json.key("menu").beginArray();
     for (const texts::CalculatorCaption caption : layout::calculatorMenu()) {
-        json.value(texts::calculatorCaption(caption));
+        json.beginObject();
+        json.key("name").value(texts::calculatorControlName(caption));
+        json.key("caption").value(texts::calculatorCaption(caption));
+        json.endObject();
     }
     json.endArray();
     json.key("markers").beginArray();

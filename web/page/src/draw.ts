@@ -19,7 +19,7 @@ export function plainCaption(caption: string): string {
   return caption.replace(/&(&?)/g, "$1");
 }
 
-function applyFont(element: HTMLElement, font: Font | null): void {
+export function applyFont(element: HTMLElement, font: Font | null): void {
   if (!font) return;
   element.style.fontFamily = `"${font.family}", Arial, sans-serif`;
   // Points are 1/72 inch, pixels 1/96.

@@ -66,6 +66,13 @@ export interface ControlRow {
   accessibleName: string;
 }
 
+// A command of the menu bar: its classic name and its caption, whose "&"
+// marks the access key.
+export interface MenuEntry {
+  name: string;
+  caption: string;
+}
+
 export interface WindowLayout {
   window: {
     title: string;
@@ -78,7 +85,7 @@ export interface WindowLayout {
   };
   controls: ControlRow[];
   tabOrder: string[];
-  menu: string[];
+  menu: MenuEntry[];
   markers: string[];
 }
 

@@ -2,9 +2,11 @@
 // forwards each input, key and click to the engine, then redraws every
 // control from the engine's state and shows the messages it raised.
 
+import { AccessKeys } from "./access_keys";
 import { MessageDialogs } from "./dialog";
-import { drawWindow, type Drawn, plainCaption } from "./draw";
+import { applyFont, drawWindow, type Drawn, plainCaption } from "./draw";
 import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
+import { MenuBar } from "./menu_bar";
 
 // Classic names of the controls the page wires by their role.
 const CALCULATE = "CmdCalcule";
@@ -21,6 +23,10 @@ class CalculatorPage {
   private readonly boxIds: Map<string, number>;
   private readonly barIds: Map<string, number>;
   private readonly tabOrder: HTMLElement[];
+  private readonly accessKeys = new AccessKeys();
+  // The menu bar's commands, by their classic names, are set by the
+  // windows they open.
+  readonly menuBar: MenuBar;
 
   constructor(
     private readonly engine: CalculatorEngine,
@@ -28,7 +34,11 @@ class CalculatorPage {
     client: HTMLElement,
   ) {
     document.title = layout.window.title;
+    this.menuBar = new MenuBar(layout.menu, this.accessKeys);
+    applyFont(this.menuBar.element, layout.window.font);
+    client.before(this.menuBar.element);
     this.drawn = drawWindow(client, layout);
+    this.menuBar.element.style.width = client.style.width;
     this.dialogs = new MessageDialogs(layout.window.messageTitle, "OK");
     const state = this.state();
     // The engine numbers its boxes and bars in the order its state lists them.
@@ -140,7 +150,11 @@ class CalculatorPage {
   // clicks « Nouvelle Patiente »; Tab follows the window's focus order.
   private keyDown(event: KeyboardEvent): void {
     if (this.dialogs.open) return;
-    if (event.key === "Enter") {
+    if (this.accessKeys.handle(event)) return;
+    if (event.key === "F10") {
+      event.preventDefault();
+      this.menuBar.focus();
+    } else if (event.key === "Enter") {
       event.preventDefault();
       const focused = document.activeElement;
       const commands = [CALCULATE, NEW_PATIENT, QUIT].map((name) => this.control(name).element);
