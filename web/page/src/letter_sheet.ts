@@ -44,8 +44,11 @@ const MEASURE_SCALE = 64;
 // font metrics give it: the height of a line of "normal" height, measured
 // once at a size where the browser's rounding of each part to whole pixels
 // is lost in the figure.
-export function browserMeasures(fonts: string[]): LetterMeasures {
+export async function browserMeasures(fonts: string[]): Promise<LetterMeasures> {
   const family = fontFamilyList(fonts);
+  // A face the page embeds is loaded only once something asks for it, and
+  // a canvas measures with a fallback until then.
+  await Promise.all(["", "bold "].map((weight) => document.fonts.load(`${weight}12pt ${family}`)));
   const context = document.createElement("canvas").getContext("2d");
   if (!context) throw new Error("no canvas to measure the letter's font");
   // Drawn without kerning or ligatures, as the printer draws it.

@@ -83,9 +83,8 @@ export class LetterCommand {
       buttons: [{ caption: this.texts.ok, isDefault: true }, { caption: this.texts.cancel, isCancel: true }],
     });
     if (button !== 0) return;
-    await document.fonts.ready;
     // The letter's font, measured once.
-    this.measures ??= browserMeasures(this.texts.fonts);
+    this.measures ??= await browserMeasures(this.texts.fonts);
     const laid = JSON.parse(this.module.layOutLetter(this.engine, options, value, this.measures)) as Laid;
     if (!laid.composed) {
       await this.tell(laid.message);
@@ -100,17 +99,28 @@ export class LetterCommand {
   }
 }
 
-// The sheet alone is printed (page.css); it leaves the page when the
-// browser has printed it, or at the latest when the next letter comes.
+// The sheet alone is printed (page.css). It leaves the page once the
+// browser has printed it (afterprint); where print() returns before that
+// and no afterprint follows (a headless browser), at the practitioner's next
+// key or click in the page, or when the page goes away; at the latest when
+// the next letter comes.
 function printSheet(sheet: HTMLElement): void {
   for (const earlier of document.querySelectorAll(".letter-sheet")) earlier.remove();
   document.body.append(sheet);
   document.body.classList.add(PRINTING);
+  const leaving: [EventTarget, string][] = [
+    [window, "afterprint"],
+    [window, "pagehide"],
+    [document, "keydown"],
+    [document, "pointerdown"],
+  ];
   const done = (): void => {
     sheet.remove();
     document.body.classList.remove(PRINTING);
-    window.removeEventListener("afterprint", done);
+    for (const [target, type] of leaving) target.removeEventListener(type, done, true);
   };
-  window.addEventListener("afterprint", done);
+  window.addEventListener("afterprint", done, true);
   window.print();
+  if (!sheet.isConnected) return;
+  for (const [target, type] of leaving) target.addEventListener(type, done, true);
 }

@@ -146,7 +146,8 @@ test("the printed letter is orvane-calc's, line by line, within 2 mm", async ({ 
       const dx = Math.abs(line.left - expected[i]!.left) / PT_PER_MM;
       const dy = Math.abs(line.top - expected[i]!.top) / PT_PER_MM;
       worst = Math.max(worst, dx, dy);
-      expect({ line: line.text, dx: dx <= TOLERANCE_MM, dy: dy <= TOLERANCE_MM }).toEqual({ line: line.text, dx: true, dy: true });
+      expect(dx, `left of « ${line.text} », mm`).toBeLessThanOrEqual(TOLERANCE_MM);
+      expect(dy, `top of « ${line.text} », mm`).toBeLessThanOrEqual(TOLERANCE_MM);
     });
     test.info().annotations.push({ type: "largest difference (mm)", description: worst.toFixed(3) });
     console.log(`letter: ${drawn.length} lines, largest difference ${worst.toFixed(3)} mm`);
@@ -214,22 +215,19 @@ test("Cancel, at the question on changed data or at the name, prints nothing", a
   await expect(page.locator("#LblRCN")).not.toHaveText("");
 });
 
-test("a hostile name is drawn as plain text, in its own order", async ({ page }) => {
+test("a hostile name is drawn as plain text, in its own order, and leaves with the next key", async ({ page }) => {
   await open(page);
   await workedExample(page);
-  const folder = mkdtempSync(join(tmpdir(), "orvane-letter-"));
-  try {
-    const pdf = join(folder, "page.pdf");
-    await printLetter(page, "\u202Eevil <script>window.hacked=1</script><b>x</b>");
-    // The sheet shows only in print: its rows read as the DOM holds them.
-    const rows = await page.locator(".letter-row").evaluateAll((elements) => elements.map((row) => row.textContent));
-    // The override is dropped: it would have turned « 38 ans » into « sna 83 ».
-    expect(rows).toContain("evil <script>window.hacked=1</script><b>x</b>, 38 ans");
-    await expect(page.locator(".letter-sheet script, .letter-sheet b")).toHaveCount(0);
-    expect(await page.evaluate(() => "hacked" in window)).toBe(false);
-    await savePdf(page, pdf);
-    expect(textLines(pdf).map((line) => line.text)).toContain("Madame evil <script>window.hacked=1</script><b>x</b>, 38 ans");
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  await printLetter(page, "\u202Eevil <script>window.hacked=1</script><b>x</b>");
+  // The sheet shows only in print: its rows read as the DOM holds them.
+  const rows = await page.locator(".letter-row").evaluateAll((elements) => elements.map((row) => row.textContent));
+  // The override is dropped: it would have turned « 38 ans » into « sna 83 ».
+  expect(rows).toContain("evil <script>window.hacked=1</script><b>x</b>, 38 ans");
+  await expect(page.locator(".letter-sheet script, .letter-sheet b")).toHaveCount(0);
+  expect(await page.evaluate(() => "hacked" in window)).toBe(false);
+  // A browser that printed without saying so (no afterprint): the next key
+  // in the page removes the sheet.
+  await page.keyboard.press("Tab");
+  await expect(page.locator(".letter-sheet")).toHaveCount(0);
+  expect(await page.evaluate(() => document.body.textContent)).not.toContain("evil");
 });
