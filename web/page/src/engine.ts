@@ -20,7 +20,7 @@ export interface CalculatorEngine {
 export interface EngineModule {
   CalculatorEngine: new (year: number, month: number, day: number) => CalculatorEngine;
   layoutJson(): string;
-  // The letter (web/engine/letter_engine.h): JSON texts.
+  // The letter (web/engine/letter_engine.h), each a JSON text.
   letterCommand(): string;
   letterRefusal(engine: CalculatorEngine, options: Uint8Array): string;
   layOutLetter(

@@ -48,8 +48,8 @@ export class LetterCommand {
     this.texts = JSON.parse(module.letterCommand()) as CommandTexts;
   }
 
-  // One print, end to end; a second one waits for none and does nothing
-  // while the first is asking.
+  // One print, end to end. Asked again while still asking, it does
+  // nothing.
   async run(): Promise<void> {
     if (this.running) return;
     this.running = true;
