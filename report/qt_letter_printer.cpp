@@ -7,13 +7,12 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "files/replace_file.h"
-#include "report/line_breaks.h"
-#include "report/line_wrap.h"
 #include "report/print_job.h"
 #include "report/printer_job_options.h"
 #include "report/printer_queue.h"
@@ -24,7 +23,6 @@ namespace orvane {
 namespace {
 
 constexpr double kCentimetresPerInch = 2.54;
-constexpr int kDefaultPoints = 12;
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,12 +32,11 @@ QString fromUtf8(std::string_view text) {
 
 QFont letterFont(double points, bool bold) {
     QFont font;
-    // Arial's metrics: with them the longest line of the letter, at 12
-    // points, stays on an A4 page; a wider face such as DejaVu Sans runs 2 cm
-    // past its edge. Liberation Sans is installed with the program; Arimo
-    // has the same metrics.
-    font.setFamilies(
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    // Liberation Sans is installed with the program; Arimo has the same
+    // metrics.
+    QStringList families;
+    for (const std::string_view family : kLetterFontFamilies) families.append(fromUtf8(family));
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
@@ -54,29 +51,42 @@ QtLetterPrinter::QtLetterPrinter(PrinterChooser chooser)
     printer_.setCreator(title);
 }
 
-void QtLetterPrinter::SetupPage() {
-    page_.clear();
-    points_ = kDefaultPoints;
-    bold_ = false;
-}
+void QtLetterPrinter::SetupPage() { page_.clear(); }
 
-void QtLetterPrinter::SetFontSize(int points) { points_ = points; }
+void QtLetterPrinter::SetFontSize(int points) { page_.setFontSize(points); }
 
-void QtLetterPrinter::SetBold(bool bold) { bold_ = bold; }
+void QtLetterPrinter::SetBold(bool bold) { page_.setBold(bold); }
 
-void QtLetterPrinter::SetLineTop(double centimetres) {
-    page_.push_back({{}, points_, bold_, false, centimetres});
-}
+void QtLetterPrinter::SetLineTop(double centimetres) { page_.setLineTop(centimetres); }
 
-void QtLetterPrinter::PrintText(std::string_view text, TextEnd end) {
-    const std::vector<std::string_view> lines = splitLetterLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool endsLine = i + 1 < lines.size() || end == TextEnd::Line;
-        page_.push_back({std::string(lines[i]), points_, bold_, endsLine, std::nullopt});
-    }
-}
+void QtLetterPrinter::PrintText(std::string_view text, TextEnd end) { page_.addText(text, end); }
 
 bool QtLetterPrinter::ShowPrinterDialog() { return chooser_ ? chooser_(printer_) : true; }
+
+namespace {
+
+// The letter font's measures on the device the page is painted on.
+class DeviceMeasures final : public LetterFontMeasures {
+public:
+    DeviceMeasures(QPaintDevice& device, double dotsPerCentimetre)
+        : device_(device), dotsPerCentimetre_(dotsPerCentimetre) {}
+
+    double lineHeight(int points, bool bold) const override {
+        return metrics(points, bold).lineSpacing() / dotsPerCentimetre_;
+    }
+    double width(std::string_view text, int points, bool bold) const override {
+        return metrics(points, bold).horizontalAdvance(fromUtf8(text)) / dotsPerCentimetre_;
+    }
+    QFontMetricsF metrics(int points, bool bold) const {
+        return QFontMetricsF(letterFont(points, bold), &device_);
+    }
+
+private:
+    QPaintDevice& device_;
+    double dotsPerCentimetre_;
+};
+
+}  // namespace
 
 void QtLetterPrinter::paintPage(QPainter& painter, QPaintDevice& device, const QPageLayout& layout,
                                 int resolution) const {
@@ -86,53 +96,22 @@ void QtLetterPrinter::paintPage(QPainter& painter, QPaintDevice& device, const Q
     constexpr double kCentimetresPerMillimetre = 0.1;
     const QRectF sheet = layout.fullRect(QPageLayout::Millimeter);
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
-    const double left = std::max(kLetterMarginCm, printable.left() * kCentimetresPerMillimetre);
-    const double top = std::max(kLetterMarginCm, printable.top() * kCentimetresPerMillimetre);
-    const double right = std::min(sheet.width() * kCentimetresPerMillimetre - kLetterRightMarginCm,
-                                  printable.right() * kCentimetresPerMillimetre);
+    const LetterSheet placement = LetterSheet::ofSize(
+        sheet.width() * kCentimetresPerMillimetre, sheet.height() * kCentimetresPerMillimetre,
+        printable.left() * kCentimetresPerMillimetre, printable.top() * kCentimetresPerMillimetre,
+        printable.right() * kCentimetresPerMillimetre);
     // Outside full-page mode the painter's origin is the top-left corner of
     // the printable area, not of the sheet.
     const QPointF painterOrigin = layout.paintRectPixels(resolution).topLeft();
     const double dotsPerCentimetre = resolution / kCentimetresPerInch;
-    const auto centimetres = [dotsPerCentimetre](double dots) { return dots / dotsPerCentimetre; };
-
-    double x = 0.0;  // the pen, from the origin (left, top)
-    double y = 0.0;
-    for (const Step& step : page_) {
-        // The pen never moves up: once below the sheet, nothing more shows,
-        // and a head of hundreds of long lines need not be laid out.
-        if (top + y > sheet.height() * kCentimetresPerMillimetre) break;
-        if (step.top) {
-            // A head wrapped past the salutation's place pushes it down
-            // rather than have the two drawn over each other.
-            y = std::max(y, *step.top);
-            continue;
-        }
-        const QFont font = letterFont(step.points, step.bold);
+    const DeviceMeasures measures(device, dotsPerCentimetre);
+    for (const PlacedRow& row : page_.layOut(placement, measures)) {
+        const QFont font = letterFont(row.points, row.bold);
         painter.setFont(font);
-        const QFontMetricsF metrics(font, &device);
-        const double lineHeight = centimetres(metrics.lineSpacing());
-        const auto width = [&](std::string_view piece) {
-            return centimetres(metrics.horizontalAdvance(fromUtf8(piece)));
-        };
-        const std::vector<std::string_view> rows = wrapLine(step.text, x, right - left, width);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i > 0) {
-                x = 0.0;
-                y += lineHeight;
-            }
-            if (rows[i].empty()) continue;
-            const QPointF baseline(
-                (left + x) * dotsPerCentimetre - painterOrigin.x(),
-                (top + y) * dotsPerCentimetre - painterOrigin.y() + metrics.ascent());
-            painter.drawText(baseline, fromUtf8(rows[i]));
-        }
-        if (step.endsLine) {
-            x = 0.0;
-            y += lineHeight;
-        } else {
-            x += width(rows.back());
-        }
+        const QPointF baseline(row.left * dotsPerCentimetre - painterOrigin.x(),
+                               row.top * dotsPerCentimetre - painterOrigin.y() +
+                                   measures.metrics(row.points, row.bold).ascent());
+        painter.drawText(baseline, fromUtf8(row.text));
     }
 }
 

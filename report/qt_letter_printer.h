@@ -12,18 +12,12 @@
 // queue of the print service (print_job.h), which says whether it took it;
 // the QPrinter only carries the dialog's choices.
 //
-// Geometry: the margins are measured from the sheet's edges, whatever margin
-// the printer or Qt keeps inside them: the origin lies 3 cm right of and 3 cm
-// below the sheet's top-left corner (further in only when the printer cannot
-// print there), and no text ends closer than 1 cm to the sheet's right edge,
-// where many printers print nothing. A line that would is wrapped at a word
-// (line_wrap.h), its rest continuing at the left margin one line lower; and
-// SetLineTop never moves the pen above a row already drawn, so that a head
-// so wrapped pushes the salutation down instead of running under it. Line
-// height is the line spacing of the current font. The font is named rather
-// than left to the printer's default sans serif, so that the same letter
-// looks the same on every machine and in every PDF, and so that its lines
-// fit A4 and Letter as written.
+// Geometry (letter_page.h): the margins are measured from the sheet's edges,
+// whatever margin the printer or Qt keeps inside them: the origin lies 3 cm
+// right of and 3 cm below the sheet's top-left corner (further in only when
+// the printer cannot print there), and no text ends closer than 1 cm to the
+// sheet's right edge. Line height is the line spacing of the current font,
+// as Qt measures it on the printer.
 
 #include <QByteArray>
 #include <QFont>
@@ -34,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "report/letter_page.h"
 #include "report/letter_printer.h"
 
 class QPageLayout;
@@ -50,11 +45,6 @@ using PrinterChooser = std::function<bool(QPrinter&)>;
 // The letter's font: Liberation Sans (any sans serif if it is missing),
 // without shaping, so that text read back from a PDF has no ligatures.
 QFont letterFont(double points, bool bold);
-
-// The left and top margins, from the sheet's edges.
-inline constexpr double kLetterMarginCm = 3.0;
-// The least room left between a line's end and the sheet's right edge.
-inline constexpr double kLetterRightMarginCm = 1.0;
 
 class QtLetterPrinter final : public LetterPrinter {
 public:
@@ -73,15 +63,6 @@ public:
     SendResult EndDocument() override;
 
 private:
-    // One line of a text as composed, or a move of the pen to a given top.
-    struct Step {
-        std::string text;  // UTF-8, no line break inside
-        int points;
-        bool bold;
-        bool endsLine;
-        std::optional<double> top;  // SetLineTop: cm below the origin; no text
-    };
-
     void paintPage(QPainter& painter, QPaintDevice& device, const QPageLayout& layout,
                    int resolution) const;
     std::optional<QByteArray> renderPdf() const;
@@ -90,9 +71,7 @@ private:
 
     PrinterChooser chooser_;
     QPrinter printer_;
-    std::vector<Step> page_;
-    int points_ = 12;
-    bool bold_ = false;
+    LetterPage page_;
 };
 
 }  // namespace orvane

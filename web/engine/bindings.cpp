@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "web/engine/calculator_engine.h"
 #include "web/engine/layout_json.h"
@@ -57,6 +59,33 @@ std::string composeLetter(const CalculatorEngine& engine, const std::string& opt
     return orvane::web::composeLetterJson(engine.form(), optionsBytes, name);
 }
 
+// The page's measures of the letter's font: an object with lineHeight(points,
+// bold) and width(text, points, bold), both in centimetres.
+class PageMeasures final : public orvane::LetterFontMeasures {
+public:
+    explicit PageMeasures(val measures) : measures_(std::move(measures)) {}
+
+    double lineHeight(int points, bool bold) const override {
+        return measures_.call<double>("lineHeight", points, bold);
+    }
+    double width(std::string_view text, int points, bool bold) const override {
+        return measures_.call<double>("width", std::string(text), points, bold);
+    }
+
+private:
+    val measures_;
+};
+
+std::string letterRefusal(const CalculatorEngine& engine, const std::string& optionsBytes) {
+    return orvane::web::letterRefusalJson(engine.form(), optionsBytes);
+}
+
+std::string layOutLetter(const CalculatorEngine& engine, const std::string& optionsBytes,
+                         const std::string& patientName, const val& measures) {
+    return orvane::web::layOutLetterJson(engine.form(), optionsBytes, patientName,
+                                         PageMeasures(measures));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(orvane_engine) {
@@ -82,6 +111,9 @@ EMSCRIPTEN_BINDINGS(orvane_engine) {
         .function("takeMessagesJson", &CalculatorEngine::takeMessagesJson);
     emscripten::function("layoutJson", &orvane::web::layoutJson);
     emscripten::function("composeLetter", &composeLetter);
+    emscripten::function("letterCommand", &orvane::web::letterCommandJson);
+    emscripten::function("letterRefusal", &letterRefusal);
+    emscripten::function("layOutLetter", &layOutLetter);
     emscripten::function("readOptions", &readOptions);
     emscripten::function("exportOptions", &exportOptions);
 }

@@ -5,7 +5,10 @@
 #include "report/compose_letter.h"
 #include "report/letter_inputs.h"
 #include "settings/options_codec.h"
+#include "texts/calculator_notes.h"
+#include "texts/captions.h"
 #include "texts/letter_texts.h"
+#include "texts/startup_texts.h"
 #include "web/engine/json_writer.h"
 
 namespace orvane::web {
@@ -59,7 +62,88 @@ std::string_view reasonName(AbandonReason reason) {
     return {};
 }
 
+// A figure in centimetres as a JSON number: a full stop and every digit the
+// figure has.
+std::string centimetres(double value) {
+    constexpr Locale kDotted{'.'};
+    return NumberText(value, kDotted);
+}
+
+// The refusal's members, the window's message among them.
+void writeRefusal(JsonWriter& json, AbandonReason reason, const LetterInputs& inputs,
+                  const PractitionerSettings& settings) {
+    const std::string why = abandonedLetterReason(reason, inputs, settings);
+    json.key("reason").value(reasonName(reason));
+    json.key("message").value(why.empty() ? std::string() : texts::letterNotPrintedMessage(why));
+}
+
 }  // namespace
+
+std::string letterCommandJson() {
+    JsonWriter json;
+    json.beginObject();
+    json.key("title").value(texts::kApplicationTitle);
+    json.key("namePrompt").value(texts::kPatientNamePrompt);
+    json.key("calculateFirst").value(texts::kCalculateBeforePrinting);
+    json.key("yes").value(texts::kYesButton);
+    json.key("cancel").value(texts::kCancelButton);
+    json.key("ok").value(texts::kGreetingOk);
+    json.key("fonts").beginArray();
+    for (const std::string_view family : kLetterFontFamilies) json.value(family);
+    json.endArray();
+    return json.endObject().text();
+}
+
+std::string letterRefusalJson(const CalculatorForm& form, std::string_view optionsBytes) {
+    const LetterInputs inputs = letterInputsFrom(form);
+    const PractitionerSettings settings = readOptionsBytes(optionsBytes);
+    LetterPageRecorder printer;
+    // Cancelled at once: every refusal comes before the name is asked.
+    const LetterResult result = composeLetter(
+        inputs, settings, [] { return std::optional<std::string>(); }, printer);
+    JsonWriter json;
+    json.beginObject();
+    const bool refused = result.abandoned && *result.abandoned != AbandonReason::NameCancelled;
+    json.key("refused").value(refused);
+    if (refused) writeRefusal(json, *result.abandoned, inputs, settings);
+    return json.endObject().text();
+}
+
+std::string layOutLetterJson(const CalculatorForm& form, std::string_view optionsBytes,
+                             const std::string& patientName, const LetterFontMeasures& measures) {
+    const LetterInputs inputs = letterInputsFrom(form);
+    const PractitionerSettings settings = readOptionsBytes(optionsBytes);
+    LetterPageRecorder printer;
+    const LetterResult result = composeLetter(
+        inputs, settings, [&patientName] { return std::optional<std::string>(patientName); },
+        printer);
+    JsonWriter json;
+    json.beginObject().key("composed").value(result.composed());
+    if (!result.composed()) {
+        writeRefusal(json, *result.abandoned, inputs, settings);
+        return json.endObject().text();
+    }
+    const LetterSheet sheet = LetterSheet::ofSize(kA4WidthCm, kA4HeightCm);
+    json.key("sheet").beginObject();
+    json.key("width").raw(centimetres(kA4WidthCm));
+    json.key("height").raw(centimetres(kA4HeightCm));
+    json.endObject();
+    json.key("fonts").beginArray();
+    for (const std::string_view family : kLetterFontFamilies) json.value(family);
+    json.endArray();
+    json.key("rows").beginArray();
+    for (const PlacedRow& row : printer.page().layOut(sheet, measures)) {
+        json.beginObject();
+        json.key("text").value(row.text);
+        json.key("left").raw(centimetres(row.left));
+        json.key("top").raw(centimetres(row.top));
+        json.key("points").value(row.points);
+        json.key("bold").value(row.bold);
+        json.endObject();
+    }
+    json.endArray();
+    return json.endObject().text();
+}
 
 std::string composeLetterJson(const CalculatorForm& form, std::string_view optionsBytes,
                               const std::optional<std::string>& patientName) {
@@ -75,12 +159,8 @@ std::string composeLetterJson(const CalculatorForm& form, std::string_view optio
     JsonWriter json;
     json.beginObject().key("composed").value(result.composed());
     if (result.composed()) return json.key("calls").raw(calls.text()).endObject().text();
-    const std::string reason = abandonedLetterReason(*result.abandoned, inputs, settings);
-    json.key("reason").value(reasonName(*result.abandoned));
-    json.key("message").value(reason.empty() ? std::string()
-                                             : texts::letterNotPrintedMessage(reason));
-    json.endObject();
-    return json.text();
+    writeRefusal(json, *result.abandoned, inputs, settings);
+    return json.endObject().text();
 }
 
 }  // namespace orvane::web

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/calculator_form.h"
+#include "report/letter_page.h"
 
 namespace orvane::web {
 
@@ -25,5 +26,27 @@ namespace orvane::web {
 // "message": the French message the window shows, empty after a cancel}.
 std::string composeLetterJson(const CalculatorForm& form, std::string_view optionsBytes,
                               const std::optional<std::string>& patientName);
+
+// What the print command needs before any letter: its texts, as the window
+// words them ({"title", the application title of its dialogs;
+// "namePrompt"; "calculateFirst", the question before printing outdated
+// results; "yes", "cancel", "ok", the buttons}) and "fonts", the letter's
+// faces, first choice first, for the page to measure.
+std::string letterCommandJson();
+
+// Whether a letter of the case `form` shows can be composed under the
+// options `optionsBytes`, asked before the patient's name is: {"refused":
+// false}, or {"refused": true, "reason": the AbandonReason's name,
+// "message": the French message the window shows}.
+std::string letterRefusalJson(const CalculatorForm& form, std::string_view optionsBytes);
+
+// The letter for `patientName` laid out on an A4 sheet by the rules of the
+// printed one (report/letter_page.h), with the font measures of the page
+// that draws it: {"composed": true, "sheet": {"width", "height"} in cm,
+// "fonts": the letter's faces, first choice first, "rows": [{"text",
+// "left", "top" (cm from the sheet's top-left corner to the row's line
+// top), "points", "bold"}]}; or, when refused, as composeLetterJson.
+std::string layOutLetterJson(const CalculatorForm& form, std::string_view optionsBytes,
+                             const std::string& patientName, const LetterFontMeasures& measures);
 
 }  // namespace orvane::web

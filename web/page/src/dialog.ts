@@ -9,6 +9,7 @@ export class MessageDialogs {
   private readonly text: HTMLElement;
   private readonly ok: HTMLButtonElement;
   private returnFocus: HTMLElement | null = null;
+  private whenClosed: (() => void)[] = [];
 
   constructor(title: string, okCaption: string) {
     this.backdrop = document.createElement("div");
@@ -53,6 +54,12 @@ export class MessageDialogs {
     return !this.backdrop.hidden;
   }
 
+  // Resolves once no message is left open.
+  closed(): Promise<void> {
+    if (!this.open) return Promise.resolve();
+    return new Promise((resolve) => this.whenClosed.push(resolve));
+  }
+
   show(texts: string[]): void {
     this.queue.push(...texts);
     if (!this.open) this.next();
@@ -77,5 +84,6 @@ export class MessageDialogs {
     }
     this.returnFocus?.focus();
     this.returnFocus = null;
+    for (const resolve of this.whenClosed.splice(0)) resolve();
   }
 }

@@ -20,6 +20,15 @@ export interface CalculatorEngine {
 export interface EngineModule {
   CalculatorEngine: new (year: number, month: number, day: number) => CalculatorEngine;
   layoutJson(): string;
+  // The letter (web/engine/letter_engine.h), each a JSON text.
+  letterCommand(): string;
+  letterRefusal(engine: CalculatorEngine, options: Uint8Array): string;
+  layOutLetter(
+    engine: CalculatorEngine,
+    options: Uint8Array,
+    patientName: string,
+    measures: { lineHeight(points: number, bold: boolean): number; width(text: string, points: number, bold: boolean): number },
+  ): string;
 }
 
 // Defined by the engine's own script, inlined before the page's.

@@ -6,6 +6,7 @@ import { AccessKeys } from "./access_keys";
 import { MessageDialogs } from "./dialog";
 import { applyFont, drawWindow, type Drawn, plainCaption } from "./draw";
 import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
+import { LetterCommand } from "./letter_window";
 import { MenuBar } from "./menu_bar";
 
 // Classic names of the controls the page wires by their role.
@@ -140,6 +141,16 @@ class CalculatorPage {
     this.update();
   }
 
+  // For the print command: « Calcule », then its messages closed.
+  calculateForLetter(): Promise<void> {
+    this.calculate();
+    return this.dialogs.closed();
+  }
+
+  resultsOutdated(): boolean {
+    return this.state().resultsOutdated;
+  }
+
   private newPatient(): void {
     this.engine.newPatient();
     this.update();
@@ -228,7 +239,12 @@ async function start(): Promise<void> {
   const today = new Date();
   const engine = new module.CalculatorEngine(today.getFullYear(), today.getMonth() + 1, today.getDate());
   const client = document.getElementById("client")!;
-  new CalculatorPage(engine, layout, client);
+  const page = new CalculatorPage(engine, layout, client);
+  const letter = new LetterCommand(module, engine, {
+    resultsOutdated: () => page.resultsOutdated(),
+    calculate: () => page.calculateForLetter(),
+  });
+  page.menuBar.setCommand("Imprimer", () => void letter.run());
   document.body.dataset.ready = "true";
 }
 
