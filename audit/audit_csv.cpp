@@ -3,30 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "files/csv_cell.h"
 #include "files/spreadsheet_cell.h"
 #include "model/numbers.h"
 #include "texts/audit_texts.h"
 
 namespace orvane::audit {
-
-namespace {
-
-// The quoting of the file mode's rows: only a cell that would otherwise be
-// split or cut is quoted.
-void appendCell(std::string& out, std::string_view cell) {
-    if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
-        out.append(cell);
-        return;
-    }
-    out.push_back('"');
-    for (const char c : cell) {
-        if (c == '"') out.push_back('"');
-        out.push_back(c);
-    }
-    out.push_back('"');
-}
-
-}  // namespace
 
 void appendAuditCsvHeader(std::string& out) { out.append(texts::kAuditCsvHeader).push_back('\n'); }
 
@@ -55,8 +37,8 @@ void appendAuditCsvRow(std::string& out, std::string_view practitioner, const Nt
                                          signal(audit.ewma.firstSignal),
                                          audit.insufficient ? "1" : "0"};
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out.push_back(';');
-        appendCell(out, cells[i]);
+        if (i > 0) out.push_back(kCsvSeparator);
+        appendCsvCell(out, cells[i]);
     }
     out.push_back('\n');
 }

@@ -1,32 +1,12 @@
 #include "bench/case_generator.h"
 
-#include <cstdint>
 #include <string>
+
+#include "random/seeded_random.h"
 
 namespace orvane::bench {
 
 namespace {
-
-// splitmix64: small, fast and the same on every platform, unlike the
-// standard distributions.
-class Random {
-public:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    // A whole number from `low` to `high`, both included.
-    int between(int low, int high) {
-        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
-    }
-    // True `percent` times in a hundred.
-    bool chance(int percent) { return between(1, 100) <= percent; }
-
-private:
-    std::uint64_t state_ = 2026;
-};
 
 std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -41,7 +21,7 @@ std::string tenths(int value) {
 }  // namespace
 
 void writeCases(std::ostream& out, std::size_t rows) {
-    Random random;
+    SeededRandom random(2026);
     std::string row;
     out << "naissance;examen;age;atcd;lcc;cn;serum;signes\n";
     for (std::size_t i = 0; i < rows; ++i) {

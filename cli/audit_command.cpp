@@ -14,7 +14,6 @@
 #include "cli/audit_file.h"
 #include "cli/case_store_commands.h"
 #include "cli/cli_texts.h"
-#include "cli/csv_row.h"
 #include "cli/input_error.h"
 #include "files/utf8_path.h"
 #include "model/numbers.h"

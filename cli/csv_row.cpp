@@ -1,47 +1,16 @@
 #include "cli/csv_row.h"
 
-#include <array>
-
 #include "cli/quote_scan.h"
+#include "files/csv_cell.h"
 #include "model/short_copy.h"
 
 namespace orvane::cli {
 
 namespace {
 
-constexpr char kSeparator = ';';
-
 // Stands for the separators while the row's bytes are checked: any byte
 // that makes no cell quoted.
 constexpr char kPlaceholder = ' ';
-
-// The bytes that make a cell quoted, as a table: one look-up per byte of
-// the few bytes of a cell.
-constexpr std::array<bool, 256> kQuotedBytes = [] {
-    std::array<bool, 256> bytes{};
-    for (const char c : {kSeparator, '"', '\r', '\n'}) bytes[static_cast<unsigned char>(c)] = true;
-    return bytes;
-}();
-
-bool needsQuotes(std::string_view cell) {
-    for (const char c : cell) {
-        if (kQuotedBytes[static_cast<unsigned char>(c)]) return true;
-    }
-    return false;
-}
-
-void appendCell(std::string& out, std::string_view cell) {
-    if (!needsQuotes(cell)) {
-        out.append(cell);
-        return;
-    }
-    out.push_back('"');
-    for (const char c : cell) {
-        if (c == '"') out.push_back('"');
-        out.push_back(c);
-    }
-    out.push_back('"');
-}
 
 }  // namespace
 
@@ -70,15 +39,15 @@ void appendCsvRow(std::string& out, std::span<const std::string_view> cells) {
         char* separator = first;
         for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
             separator += cells[i].size();
-            *separator++ = kSeparator;
+            *separator++ = kCsvSeparator;
         }
         return;
     }
 
     out.resize(start);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out.push_back(kSeparator);
-        appendCell(out, cells[i]);
+        if (i > 0) out.push_back(kCsvSeparator);
+        appendCsvCell(out, cells[i]);
     }
     out.push_back('\n');
 }

@@ -4,6 +4,8 @@
 #
 # Each layer names the layers it may include besides itself; `orvane` is the
 # generated build_info.h. tests/ and bench/ may include everything.
+# random/ sits beside the layers, for tests and benchmarks only: it includes
+# none of them, and no layer includes it.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_texts "")
@@ -18,7 +20,8 @@ set(allowed_ui "layout;audit;cases;model;report;settings;texts;files;orvane")
 set(allowed_app "ui;layout;audit;cases;model;report;settings;texts;files;orvane")
 set(allowed_cli "audit;cases;model;report;settings;texts;files;orvane")
 set(allowed_web "layout;model;report;settings;texts")
-set(layers texts files model settings cases audit report layout ui app cli web)
+set(allowed_random "")
+set(layers texts files model settings cases audit report layout ui app cli web random)
 
 set(faults "")
 foreach(layer IN LISTS layers)

@@ -219,6 +219,10 @@ private:
             floor->append(bin.upperLog10, 0);
         }
         auto* bars = new QAreaSeries(outline, floor);
+        // An area series leaves its two lines to the caller: they go with
+        // the bars, which go with the chart.
+        outline->setParent(bars);
+        floor->setParent(bars);
         bars->setBrush(kFillColour);
         bars->setPen(pen(kDataColour, 1));
         add(bars, texts::kObservedSeries, axes);

@@ -16,11 +16,12 @@
 #include <QSvgWidget>
 #include <QToolButton>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
-#include "texts/accessible_texts.h"
+#include "layout/accessible_names.h"
 #include "texts/captions.h"
 #include "texts/marker_texts.h"
 #include "ui/accessible_label.h"
@@ -325,34 +326,16 @@ void CalculatorWindow::setFocusOrder() {
 
 void CalculatorWindow::nameControls() {
     // The boxes' own labels are separate widgets, and a box inside a frame
-    // would otherwise take the frame's caption as its name.
-    using A = texts::AccessibleControl;
-    using T = TextBoxId;
-    using S = ScrollBarId;
-    const std::pair<QWidget*, A> named[]{
-        {textBoxes_[slot(T::BirthDate)], A::BirthDate},
-        {textBoxes_[slot(T::ExamDate)], A::ExamDate},
-        {textBoxes_[slot(T::MaternalAge)], A::MotherAge},
-        {scrollBars_[slot(S::MaternalAge)], A::MotherAgeBar},
-        {historyBox_, A::HistoryBox},
-        {markerList_, A::MarkerList},
-        {textBoxes_[slot(T::SerumRisk)], A::SerumRisk},
-        {scrollBars_[slot(S::SerumRisk)], A::SerumRiskBar},
-        {textBoxes_[slot(T::CrownRumpLength)], A::Lcc},
-        {scrollBars_[slot(S::CrownRumpLength)], A::LccBar},
-        {textBoxes_[slot(T::NuchalTranslucency)], A::Nuchal},
-        {scrollBars_[slot(S::NuchalTranslucency)], A::NuchalBar},
-        {calculateButton_, A::CalculateButton},
-        {newPatientButton_, A::NewPatientButton},
-        {quitButton_, A::QuitButton},
-    };
-    static_assert(std::size(named) == texts::kAccessibleControlCount);
-    for (const auto& [control, name] : named) {
-        control->setAccessibleName(toQString(texts::calculatorAccessibleName(name)));
+    // would otherwise take the frame's caption as its name. A result is
+    // named as it is drawn (renderAccessibleResult): its name tells its
+    // frame's caption, which the calculation changes.
+    const std::span<const ControlRow> rows = layout::calculatorControls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* label = std::get_if<LabelId>(&rows[i].id);
+        if (label != nullptr && isResultLabel(*label)) continue;
+        const std::string name = layout::loadedAccessibleName(rows[i]);
+        if (!name.empty()) controls_[i]->setAccessibleName(toQString(name));
     }
-    // No label stands beside the gestational age.
-    labels_[slot(LabelId::GestationalAge)]->setAccessibleName(
-        toQString(texts::kGestationalAgeName));
 }
 
 }  // namespace orvane::ui

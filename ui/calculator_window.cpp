@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "cases/store_place.h"
+#include "layout/accessible_names.h"
 #include "texts/accessible_texts.h"
 #include "texts/calculator_notes.h"
 #include "texts/captions.h"
@@ -43,21 +44,6 @@ QString fitToButton(const QAbstractButton& button, QString caption) {
     if (blank >= 0) caption[blank] = QLatin1Char('\n');
     return caption;
 }
-
-// Which risk each result label shows, in the order of the result labels.
-using Risk = texts::ResultRisk;
-constexpr std::array<Risk, kResultLabelCount> kResultRisks{
-    Risk::Age,                  // LblAge
-    Risk::Age,                  // LblAgeT
-    Risk::Nuchal,               // LblRCN
-    Risk::Nuchal,               // LblRCNT
-    Risk::Serum,                // LblRiskSero
-    Risk::Serum,                // LblRiskSeroT
-    Risk::Integrated,           // LblRiskInt
-    Risk::Integrated,           // LblRiskIntT
-    Risk::AfterMorphologyScan,  // LblRiskEcho
-};
-static_assert(kResultRisks.back() == Risk::AfterMorphologyScan);
 
 }  // namespace
 
@@ -289,7 +275,7 @@ void CalculatorWindow::renderNotes() {
 void CalculatorWindow::renderAccessibleResult(LabelId id) {
     auto* label = static_cast<AccessibleLabel*>(labels_[slot(id)]);
     const QString name = toQString(texts::resultAccessibleName(
-        kResultRisks[slot(id)], form_.frame(resultFrames_[slot(id)]).caption));
+        *layout::resultRisk(id), form_.frame(resultFrames_[slot(id)]).caption));
     if (label->accessibleName() != name) label->setAccessibleName(name);
     label->setAccessibleValue(
         toQString(texts::resultAccessibleValue(form_.label(id).caption, form_.highRisk(id))));

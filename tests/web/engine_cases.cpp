@@ -1,38 +1,14 @@
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "engine_script.h"
+#include "random/seeded_random.h"
 
 namespace orvane::testing {
 
 namespace {
 
-// splitmix64: the same numbers on every platform, unlike the standard
-// distributions.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    int between(int low, int high) {
-        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <typename T>
-    T oneOf(std::initializer_list<T> items) {
-        return items.begin()[next() % items.size()];
-    }
-
-private:
-    std::uint64_t state_;
-};
-
-std::string digits(Random& random, int count) {
+std::string digits(SeededRandom& random, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text.push_back(static_cast<char>('0' + random.between(0, 9)));
     return text;
@@ -41,7 +17,7 @@ std::string digits(Random& random, int count) {
 // A number as a practitioner types it, around `low`..`high`: mostly whole or
 // with a decimal or two, sometimes many decimals, an exponent, blanks, a
 // sign, a full stop, or a text that is no number at all.
-std::string typedNumber(Random& random, int low, int high) {
+std::string typedNumber(SeededRandom& random, int low, int high) {
     std::string text = std::to_string(random.between(low, high));
     switch (random.between(0, 19)) {
         case 0:
@@ -72,7 +48,7 @@ std::string typedNumber(Random& random, int low, int high) {
 }
 
 // `whole` and `count` random decimals after a comma, none without.
-std::string withDecimals(Random& random, int whole, int count) {
+std::string withDecimals(SeededRandom& random, int whole, int count) {
     std::string text = std::to_string(whole);
     if (count > 0) text.append(",").append(digits(random, count));
     return text;
@@ -82,7 +58,7 @@ std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
-std::string typedDate(Random& random, int firstYear, int lastYear) {
+std::string typedDate(SeededRandom& random, int firstYear, int lastYear) {
     switch (random.between(0, 9)) {
         case 0:
             return "";
@@ -107,7 +83,7 @@ std::string event(std::initializer_list<std::string> fields) {
 
 // Options files: a usual one (Windows-1252 accents), an unusable threshold,
 // a damaged line, and random bytes.
-std::string optionsBytes(Random& random) {
+std::string optionsBytes(SeededRandom& random) {
     switch (random.between(0, 4)) {
         case 0:
             return "\"Dr\",\"M\xe9lanie\",\"No\xebl\",\"\",\"\",\"1 "
@@ -129,12 +105,12 @@ std::string optionsBytes(Random& random) {
     }
 }
 
-std::string settingsField(Random& random) {
+std::string settingsField(SeededRandom& random) {
     return random.oneOf<const char*>(
         {"", "Dr", "Hélène", "Ūna", "a\"b", "tab\there", "ctl\x01", "€ 12", "Cœur", "200", "x,y"});
 }
 
-std::string randomCase(Random& random) {
+std::string randomCase(SeededRandom& random) {
     std::string line;
     const auto add = [&line](const std::string& text) {
         if (!line.empty()) line.push_back(kEventEnd);
@@ -264,7 +240,7 @@ std::vector<std::string> generateCases(int count, unsigned long long seed) {
         cases.push_back(join({example, event({"M", "2", "1"}), event({"M", "6", "1"}), "D",
                               event({"P", usual, "DUPONT Marie"})}));
     }
-    Random random(seed);
+    SeededRandom random(seed);
     while (static_cast<int>(cases.size()) < count) cases.push_back(randomCase(random));
     return cases;
 }
