@@ -17,6 +17,7 @@
 #include "cli/input_error.h"
 #include "cli/line_reader.h"
 #include "cli/message_log.h"
+#include "files/spreadsheet_cell.h"
 #include "texts/blanks.h"
 #include "texts/command_line_texts.h"
 
@@ -123,6 +124,7 @@ private:
                        known != exportColumns.end()) {
                 column.use = useOf(*known);
                 column.name = *known;
+                exported_ = true;
             } else {
                 fail(unknownColumn(cells_[i]));
             }
@@ -152,24 +154,26 @@ private:
         std::optional<std::string> caseKey;
         for (std::size_t i = 0; i < expected; ++i) {
             const Column& column = columns_[i];
+            // An export gives back each text as typed, so that the audit's
+            // own output guards it once.
+            const std::string_view cell = exported_ ? unguardedCell(cells_[i]) : cells_[i];
             switch (column.use) {
                 case ColumnUse::Input:
-                    if (!readCell(*column.field, cells_[i], input_)) {
-                        throw InputError(location(i, column.name) +
-                                         badCell(*column.field, cells_[i]));
+                    if (!readCell(*column.field, cell, input_)) {
+                        throw InputError(location(i, column.name) + badCell(*column.field, cell));
                     }
                     break;
                 case ColumnUse::Case:
-                    caseKey = std::string(cells_[i]);
+                    caseKey = std::string(cell);
                     break;
                 case ColumnUse::Civility:
-                    practitioner.Civilite = cells_[i];
+                    practitioner.Civilite = cell;
                     break;
                 case ColumnUse::FirstName:
-                    practitioner.Prenom = cells_[i];
+                    practitioner.Prenom = cell;
                     break;
                 case ColumnUse::Name:
-                    practitioner.Nom = cells_[i];
+                    practitioner.Nom = cell;
                     break;
                 case ColumnUse::Ignored:
                     break;
@@ -197,6 +201,7 @@ private:
     std::string_view source_;
     std::size_t lineNumber_ = 0;
     std::vector<Column> columns_;
+    bool exported_ = false;  // the file has the export's own columns
     std::vector<std::string_view> cells_;
     CaseInput input_;
     MessageLog messages_;

@@ -88,6 +88,26 @@ TEST_F(AuditCommand, DatabaseAndItsExportGiveTheSameFigures) {
         << rows[1];
 }
 
+// The export guards a name that a spreadsheet would run as a formula; read
+// back, the name is the one typed, and the audit guards it once, as it does
+// from the database.
+TEST_F(AuditCommand, AFormulaLikeNameReadsBackFromTheExportAsTyped) {
+    const std::string options = (folder / "options.txt").string();
+    writeText(options,
+              "\"\",\"=SUM(A1)\",\"+Anne\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"200\"\r\n");
+    save(options, "1,5", 2, "PATIENTE");
+    const std::string exported = (folder / "export.csv").string();
+    ASSERT_EQ(runCli({"--dossiers-export", exported, "--dossiers", database}).status, 0);
+
+    const testing::CliRun fromStore = runCli({"--audit-cn", "--csv", "--dossiers", database});
+    const testing::CliRun fromFile = runCli({"--audit-cn", "--csv", exported});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    const std::vector<std::string> rows = testing::lines(fromStore.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[1].starts_with("'+Anne =SUM(A1);1;")) << rows[1];
+    EXPECT_EQ(fromFile.out, fromStore.out);
+}
+
 TEST_F(AuditCommand, SelectsByNameAndPeriod) {
     fill();
     // Days 1 to 10: cases 0-9 and 28-37.
