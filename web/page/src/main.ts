@@ -5,6 +5,7 @@
 import { MessageDialogs } from "./dialog";
 import { drawWindow, type Drawn, plainCaption } from "./draw";
 import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
+import { keepForOffline } from "./offline";
 
 // Classic names of the controls the page wires by their role.
 const CALCULATE = "CmdCalcule";
@@ -216,6 +217,9 @@ async function start(): Promise<void> {
   const client = document.getElementById("client")!;
   new CalculatorPage(engine, layout, client);
   document.body.dataset.ready = "true";
+  // For bench/web/bench_page.mjs: the time from opening the page.
+  performance.mark("orvane-ready");
+  keepForOffline();
 }
 
 void start();
