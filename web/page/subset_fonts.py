@@ -99,7 +99,9 @@ def main():
     # FontForge's timestamp, which nothing reads.
     options.drop_tables += ["FFTM"]
     for stem, (source, subfamily) in FACES.items():
-        font = TTFont(SOURCE_DIR / source)
+        # The original's dates kept, so the same sources give the same
+        # bytes (and the served page's cache keeps its name).
+        font = TTFont(SOURCE_DIR / source, recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=unicodes)
         subsetter.subset(font)
