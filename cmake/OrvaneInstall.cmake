@@ -3,12 +3,22 @@
 # bin/, the help in share/orvane/ (where an installed program looks for it,
 # see build_info.h), the menu entry, its icon, the software centre's
 # metadata, the manual pages and the package's documentation under share/.
+# The calculator as one page for a browser, built by scripts/web, goes
+# beside the help when ORVANE_WEB_PAGE names it (scripts/package does).
 
 set(ORVANE_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/orvane)
 set(ORVANE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvane)
 
 install(TARGETS orvane orvane-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/QUILLON.html DESTINATION ${ORVANE_SHARE_DIR})
+
+set(ORVANE_WEB_PAGE "" CACHE FILEPATH "The page build-web/orvane.html to install, if any")
+if(ORVANE_WEB_PAGE)
+  if(NOT EXISTS ${ORVANE_WEB_PAGE})
+    message(FATAL_ERROR "ORVANE_WEB_PAGE: no page at ${ORVANE_WEB_PAGE}; scripts/web builds it.")
+  endif()
+  install(FILES ${ORVANE_WEB_PAGE} DESTINATION ${ORVANE_SHARE_DIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/orvane.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/orvane.svg

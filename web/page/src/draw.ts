@@ -3,6 +3,7 @@
 // widgets: 15 twips to a pixel, at 96 dots per inch.
 
 import type { ControlRow, Font, WindowLayout } from "./engine";
+import { fontStack } from "./fonts";
 
 // The SVGs the layout names, by their path under the program's resources,
 // as data: URLs the build embeds (the page loads nothing).
@@ -21,7 +22,7 @@ export function plainCaption(caption: string): string {
 
 export function applyFont(element: HTMLElement, font: Font | null): void {
   if (!font) return;
-  element.style.fontFamily = `"${font.family}", Arial, sans-serif`;
+  element.style.fontFamily = fontStack(font.family);
   // Points are 1/72 inch, pixels 1/96.
   element.style.fontSize = `${(font.points * 96) / 72}px`;
   element.style.fontWeight = font.bold ? "bold" : "normal";

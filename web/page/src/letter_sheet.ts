@@ -5,6 +5,8 @@
 // measures (the widths of texts, the height of a line), which the browser
 // knows and the engine cannot.
 
+import { withEmbeddedFaces } from "./fonts";
+
 const CM_PER_INCH = 2.54;
 const CSS_PX_PER_INCH = 96;
 const POINTS_PER_INCH = 72;
@@ -31,8 +33,10 @@ export interface LetterMeasures {
   width(text: string, points: number, bold: boolean): number;
 }
 
+// The letter's faces, the page's embedded copy first, so that every
+// machine measures and draws the same glyphs.
 export function fontFamilyList(fonts: string[]): string {
-  return [...fonts.map((font) => `"${font}"`), "sans-serif"].join(", ");
+  return [...withEmbeddedFaces(fonts).map((font) => `"${font}"`), "sans-serif"].join(", ");
 }
 
 // Texts are measured this many times larger than drawn, so that no rounding

@@ -8,6 +8,7 @@ import { applyFont, drawWindow, type Drawn, plainCaption } from "./draw";
 import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
 import { LetterCommand } from "./letter_window";
 import { MenuBar } from "./menu_bar";
+import { keepForOffline } from "./offline";
 
 // Classic names of the controls the page wires by their role.
 const CALCULATE = "CmdCalcule";
@@ -246,6 +247,9 @@ async function start(): Promise<void> {
   });
   page.menuBar.setCommand("Imprimer", () => void letter.run());
   document.body.dataset.ready = "true";
+  // For bench/web/bench_page.mjs: the time from opening the page.
+  performance.mark("orvane-ready");
+  keepForOffline();
 }
 
 void start();
