@@ -20,7 +20,12 @@ export interface CalculatorEngine {
 export interface EngineModule {
   CalculatorEngine: new (year: number, month: number, day: number) => CalculatorEngine;
   layoutJson(): string;
+  // The settings window's model and table (settings_engine.ts).
+  SettingsEngine: SettingsEngineClass;
+  settingsLayoutJson(): string;
 }
+
+import type { SettingsEngineClass } from "./settings_engine";
 
 // Defined by the engine's own script, inlined before the page's.
 declare global {

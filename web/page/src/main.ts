@@ -7,6 +7,7 @@ import { MessageDialogs } from "./dialog";
 import { applyFont, drawWindow, type Drawn, plainCaption } from "./draw";
 import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
 import { MenuBar } from "./menu_bar";
+import { SettingsWindow } from "./settings_window";
 
 // Classic names of the controls the page wires by their role.
 const CALCULATE = "CmdCalcule";
@@ -228,7 +229,9 @@ async function start(): Promise<void> {
   const today = new Date();
   const engine = new module.CalculatorEngine(today.getFullYear(), today.getMonth() + 1, today.getDate());
   const client = document.getElementById("client")!;
-  new CalculatorPage(engine, layout, client);
+  const page = new CalculatorPage(engine, layout, client);
+  const settings = new SettingsWindow(module);
+  page.menuBar.setCommand("Entete", () => settings.show());
   document.body.dataset.ready = "true";
 }
 
