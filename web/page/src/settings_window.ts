@@ -49,7 +49,7 @@ export class SettingsWindow {
     this.behind = [...document.body.children];
 
     this.backdrop = document.createElement("div");
-    this.backdrop.className = "backdrop";
+    this.backdrop.className = "backdrop settings-backdrop";
     this.backdrop.hidden = true;
     const dialog = document.createElement("div");
     dialog.className = "settings";

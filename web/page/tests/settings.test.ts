@@ -256,18 +256,28 @@ test("the window by keyboard alone: its focus order, Effacer, Escape and a save"
   );
 });
 
-test("a browser that will not keep the settings says so and keeps the window open", async ({ page }) => {
-  await open(page);
+test("storage that fails is said, or read as no settings, and never stops the window", async ({ page }) => {
+  const errors = await open(page);
+  // A value no save of the page wrote: the initial values.
+  await page.evaluate(() => localStorage.setItem("orvane.options", "pas du base64 !"));
+  await openSettings(page);
+  await expectBoxes(page, ["", "", "", "", "", "", "", "", "", "", "200"]);
+  await expect(message(page)).toBeHidden();
+
+  // A browser that will not keep them: the window stays open with its edits.
   await page.evaluate(() => {
     Storage.prototype.setItem = () => {
       throw new DOMException("full", "QuotaExceededError");
     };
   });
-  await openSettings(page);
   await box(page, "NOM").fill("MARTIN");
   await button(page, "Enregistrer Quitter").click();
-  await expect(message(page)).toContainText("Le navigateur refuse de garder les réglages");
+  await expect(messageText(page)).toHaveText(
+    "Le navigateur refuse de garder les réglages (stockage plein ou désactivé).\nLes réglages ne sont pas enregistrés.",
+    { useInnerText: true },
+  );
   await page.keyboard.press("Enter");
   await expect(settingsWindow(page)).toBeVisible();
   await expect(box(page, "NOM")).toHaveValue("MARTIN");
+  expect(errors).toEqual([]);
 });
