@@ -115,7 +115,7 @@ inline constexpr std::string_view kImportedFileLeftAlone =
     "navigateur.";
 // The same, when the settings the browser kept were read only in part.
 inline constexpr std::string_view kStoredOptionsReplacedOnSave =
-    "« Enregistrer Quitter » les remplacera par les champs affichés.";
+    "« Enregistrer Quitter » remplacera les réglages gardés par les champs affichés.";
 // What the page calls the settings the browser keeps, where a message names
 // the file they came from.
 inline constexpr std::string_view kStoredOptionsName = "options.txt (gardé par ce navigateur)";

@@ -47,8 +47,8 @@ TEST(SettingsEngine, StoredBytesReadInPartAreSaidOnceAsTheWindowOpens) {
               "« Etablissement », « Adresse 1 », « Adresse 2 », « Ville », « Département », "
               "« Télephone », « Seuil pour l'amniocentèse ». Les autres champs viennent du "
               "fichier.\n"
-              "Vérifiez-les avant d'enregistrer. « Enregistrer Quitter » les remplacera par les "
-              "champs affichés.");
+              "Vérifiez-les avant d'enregistrer. « Enregistrer Quitter » remplacera les réglages "
+              "gardés par les champs affichés.");
     EXPECT_EQ(part.takeOpeningMessage(), "");
     EXPECT_EQ(part.field(1), "MARTIN");
     EXPECT_EQ(part.field(10), "200");
