@@ -28,6 +28,7 @@
 // writes the file on disk (options_file.h) and the bytes a browser imports
 // and exports.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@
 #include "settings/practitioner_settings.h"
 
 namespace orvane {
+
+inline constexpr std::string_view kOptionsFileName = "options.txt";
+
+// The largest options file read. A record is a few hundred bytes; a larger
+// file is no options file (a file put there by mistake, or one meant to
+// exhaust the memory), and is refused at once, unread.
+inline constexpr std::size_t kMaxOptionsFileBytes = std::size_t{1} << 20;
 
 // What became of a save: data only. The message the practitioner reads is
 // made from it where it is shown, by refusalMessage() or saveFailureMessage().

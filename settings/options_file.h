@@ -17,12 +17,6 @@
 
 namespace orvane {
 
-inline constexpr std::string_view kOptionsFileName = "options.txt";
-// The largest options file read. A record is a few hundred bytes; a larger
-// file is no options file (a file put there by mistake, or one meant to
-// exhaust the memory), and is refused at once, unread.
-inline constexpr std::size_t kMaxOptionsFileBytes = std::size_t{1} << 20;
-
 // The French message of a save that is not ok(), for a modal box.
 std::string saveFailureMessage(const OptionsWriteResult& result);
 

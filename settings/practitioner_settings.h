@@ -67,4 +67,9 @@ inline const std::string& field(const PractitionerSettings& settings, SettingsFi
     return settings.*kSettingsFields[static_cast<std::size_t>(which)];
 }
 
+// "Effacer": the letter head emptied; the threshold keeps its text.
+inline void clearLetterHead(PractitionerSettings& settings) {
+    for (int i = 0; i < kHeaderFieldCount; ++i) field(settings, SettingsField(i)).clear();
+}
+
 }  // namespace orvane

@@ -35,8 +35,7 @@ void SettingsSession::setField(SettingsField which, std::string text) {
 }
 
 void SettingsSession::clearLetterHead() {
-    if (!shown_) return;
-    for (int i = 0; i < kHeaderFieldCount; ++i) field(*record_, SettingsField(i)).clear();
+    if (shown_) orvane::clearLetterHead(*record_);
 }
 
 OriginalOnSave SettingsSession::originalOnSave() const {

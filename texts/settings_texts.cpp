@@ -34,6 +34,9 @@ constexpr std::array kCaptions{
     SettingsControlCaption{S::QuitButton, "Quitte", "Quitter"},
     SettingsControlCaption{S::ClearButton, "Annuler", "Effacer"},
     SettingsControlCaption{S::SaveButton, "Enregistre", "Enregistrer Quitter"},
+    // Access keys that none of the calculator's commands and menus take.
+    SettingsControlCaption{S::ImportButton, "CmdImporter", "I&mporter options.txt"},
+    SettingsControlCaption{S::ExportButton, "CmdExporter", "E&xporter options.txt"},
 };
 
 static_assert(inIdOrder(kCaptions, kSettingsCaptionCount));
@@ -102,6 +105,11 @@ std::string originalCopyFailedMessage(std::string_view file, std::string_view co
     return "Impossible de copier le fichier " + quoted(file) + " dans " + quoted(copy) +
            " avant de le remplacer : " + std::string(reason) +
            ".\nLes réglages ne sont pas enregistrés ; le fichier précédent est inchangé.";
+}
+
+std::string importFailedMessage(std::string_view file, std::string_view reason) {
+    return "Impossible d'importer le fichier " + quoted(file) + " : " + std::string(reason) +
+           ".\nLes champs affichés sont inchangés.";
 }
 
 std::string readTooLarge(std::size_t maxBytes) {

@@ -29,9 +29,13 @@ enum class SettingsCaption {
     ThresholdPrefix,  // Label11, the "1/" before the threshold
     QuitButton,       // Quitte
     ClearButton,      // Annuler, which empties the letter head
-    SaveButton,       // Enregistre, the last
+    SaveButton,       // Enregistre
+    // The page in a browser keeps the settings in the browser's storage,
+    // not in a file: these carry them to and from an options file.
+    ImportButton,  // CmdImporter
+    ExportButton,  // CmdExporter, the last
 };
-inline constexpr int kSettingsCaptionCount = static_cast<int>(SettingsCaption::SaveButton) + 1;
+inline constexpr int kSettingsCaptionCount = static_cast<int>(SettingsCaption::ExportButton) + 1;
 
 using SettingsControlCaption = CaptionEntry<SettingsCaption>;
 
@@ -102,6 +106,32 @@ inline constexpr std::string_view kSaveRefusedWhileThere =
 std::string partialReadingMessage(std::string_view file, std::span<const std::string_view> reasons,
                                   std::span<const std::string_view> unreadFields,
                                   std::string_view onSave);
+
+// The settings in a browser's page, which keeps them in its own storage.
+// The last sentence of the message shown when an imported file was read
+// only in part: the file itself is never changed.
+inline constexpr std::string_view kImportedFileLeftAlone =
+    "Ce fichier ne sera pas modifié : « Enregistrer Quitter » garde les champs affichés dans ce "
+    "navigateur.";
+// The same, when the settings the browser kept were read only in part.
+inline constexpr std::string_view kStoredOptionsReplacedOnSave =
+    "« Enregistrer Quitter » remplacera les réglages gardés par les champs affichés.";
+// What the page calls the settings the browser keeps, where a message names
+// the file they came from.
+inline constexpr std::string_view kStoredOptionsName = "options.txt (gardé par ce navigateur)";
+// An options file the page could not import: `file` as the practitioner
+// picked it, `reason` why. The boxes are unchanged.
+std::string importFailedMessage(std::string_view file, std::string_view reason);
+// The reason when the browser could not read the picked file.
+inline constexpr std::string_view kImportUnreadableReason = "le navigateur n'a pas pu le lire";
+// The browser refused to keep the settings (storage full or turned off);
+// the window stays open with its edits.
+inline constexpr std::string_view kStorageRefusedMessage =
+    "Le navigateur refuse de garder les réglages (stockage plein ou désactivé).\n"
+    "Les réglages ne sont pas enregistrés.";
+// The name of the close box of the page's settings window, which does what
+// the window's close box does.
+inline constexpr std::string_view kCloseBoxName = "Fermer";
 
 // The reason of a file error in French, for the common cases; other errors
 // keep the system's own text after a French lead.

@@ -1,6 +1,7 @@
 #pragma once
 
-// Form5, the settings window, drawn over the toolkit-free SettingsSession.
+// Form5, the settings window, drawn from its layout table
+// (layout/settings_layout.h) over the toolkit-free SettingsSession.
 //
 // One event, end to end: the practitioner types in the NOM box -> textChanged ->
 // session.setField(Nom, text), so the record always holds the boxes' texts
@@ -17,7 +18,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include "settings/settings_session.h"
 
@@ -57,6 +60,8 @@ private:
     std::array<QLineEdit*, kSettingsFieldCount> boxes_{};
     // The control that takes the focus for each field (the combo itself).
     std::array<QWidget*, kSettingsFieldCount> controls_{};
+    // The focusable controls by their classic names, for the focus order.
+    std::map<std::string_view, QWidget*> focusable_;
     QPushButton* quitButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;

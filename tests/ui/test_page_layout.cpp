@@ -1,5 +1,5 @@
-// The layout the browser's page draws from, against the Qt window drawn
-// from the same table: every control of the table is there under the
+// The layouts the browser's page draws from, against the Qt windows drawn
+// from the same tables: every control of the table is there under the
 // window's object name, and a screen reader hears the same name in both,
 // at load and after a calculation, when the results' names tell the age.
 
@@ -9,14 +9,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "layout/calculator_layout.h"
 #include "modal_guard.h"
 #include "shown_calculator.h"
+#include "ui/settings_window.h"
 #include "web/engine/calculator_engine.h"
 #include "web/engine/layout_json.h"
+#include "web/engine/settings_layout_json.h"
 
 namespace orvane::testing {
 
@@ -105,6 +108,49 @@ private slots:
         }
         QCOMPARE(results, kResultLabelCount);
         QVERIFY(labels["LblAge"].toObject()["name"].toString().contains(QStringLiteral(" SA")));
+    }
+
+    // The settings window's table: the page's window is the Qt one, row for
+    // row, with its two commands for the browser's storage beside them.
+    void settingsControlsAreTheWindowsAndTheBrowsersTwo() {
+        QTemporaryDir folder;
+        auto session = std::make_shared<SettingsSession>(
+            OptionsLocation(std::filesystem::path(folder.path().toStdString()), true, {}));
+        QPointer<ui::SettingsWindow> window;
+        ui::openSettingsWindow(session, window);
+        const QJsonObject layout = parsed(web::settingsLayoutJson());
+        const QJsonObject client = layout["window"].toObject();
+        QCOMPARE(client["name"].toString(), window->objectName());
+        QCOMPARE(client["title"].toString(), window->windowTitle());
+        QCOMPARE(client["width"].toInt() / 15, window->width());
+        QStringList browserOnly;
+        for (const QJsonValue& value : layout["controls"].toArray()) {
+            const QJsonObject control = value.toObject();
+            const QString name = control["name"].toString();
+            QWidget* widget = window->findChild<QWidget*>(name);
+            if (widget == nullptr) {
+                browserOnly << name;
+                continue;
+            }
+            const QRect place(control["left"].toInt() / 15, control["top"].toInt() / 15,
+                              control["width"].toInt() / 15, control["height"].toInt() / 15);
+            QCOMPARE(widget->geometry(), place);
+            QCOMPARE(widget->parentWidget()->objectName(), control["parent"].toString().isEmpty()
+                                                               ? window->objectName()
+                                                               : control["parent"].toString());
+            const QJsonObject font = control["font"].toObject();
+            QCOMPARE(widget->font().pointSizeF(), font["points"].toDouble());
+            QCOMPARE(widget->font().bold(), font["bold"].toBool());
+            const QString accessible = control["accessibleName"].toString();
+            if (!accessible.isEmpty()) QCOMPARE(accessibleName(widget), accessible);
+        }
+        QCOMPARE(browserOnly, (QStringList{"CmdImporter", "CmdExporter"}));
+        QStringList tabOrder;
+        for (const QJsonValue& name : layout["tabOrder"].toArray()) tabOrder << name.toString();
+        QCOMPARE(tabOrder, (QStringList{"Text1", "Combo1", "Text2", "Combo2", "Text3", "Text4",
+                                        "Text5", "Text6", "Text7", "Text8", "Enregistre", "Quitte",
+                                        "Annuler", "CmdImporter", "CmdExporter", "TxtRisqueLim"}));
+        delete window.data();
     }
 };
 

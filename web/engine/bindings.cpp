@@ -18,6 +18,8 @@
 #include "web/engine/layout_json.h"
 #include "web/engine/letter_engine.h"
 #include "web/engine/options_engine.h"
+#include "web/engine/settings_engine.h"
+#include "web/engine/settings_layout_json.h"
 
 namespace {
 
@@ -84,6 +86,15 @@ std::string layOutLetter(const CalculatorEngine& engine, const std::string& opti
                          const std::string& patientName, const val& measures) {
     return orvane::web::layOutLetterJson(engine.form(), optionsBytes, patientName,
                                          PageMeasures(measures));
+// What "Enregistrer Quitter" and "Exporter" write, as {bytes: Uint8Array or
+// null, refusal, field: the index of the field at fault or -1}.
+val settingsFileBytes(const orvane::web::SettingsEngine& engine) {
+    const orvane::web::SettingsEngine::FileBytes written = engine.fileBytes();
+    val result = val::object();
+    result.set("bytes", written.refusal.empty() ? bytesOf(written.bytes) : val::null());
+    result.set("refusal", written.refusal);
+    result.set("field", written.refusalField);
+    return result;
 }
 
 }  // namespace
@@ -109,7 +120,32 @@ EMSCRIPTEN_BINDINGS(orvane_engine) {
         .function("text", &CalculatorEngine::text)
         .function("stateJson", &CalculatorEngine::stateJson)
         .function("takeMessagesJson", &CalculatorEngine::takeMessagesJson);
+    // Bytes cross as a Uint8Array (a std::string takes one as it is).
+    using orvane::web::SettingsEngine;
+    emscripten::class_<SettingsEngine>("SettingsEngine")
+        .constructor<std::string>()
+        .function("field", &SettingsEngine::field)
+        .function("setField",
+                  optional_override([](SettingsEngine& engine, int index, const std::string& text) {
+                      engine.setField(index, text);
+                  }))
+        .function("clearLetterHead", &SettingsEngine::clearLetterHead)
+        .function("takeOpeningMessage", &SettingsEngine::takeOpeningMessage)
+        .function("importFile",
+                  optional_override(
+                      [](SettingsEngine& engine, const std::string& bytes,
+                         const std::string& name) { return engine.importFile(bytes, name); }))
+        .function("fileBytes", &settingsFileBytes)
+        .class_function("importRefusal",
+                        optional_override([](double size, const std::string& name) {
+                            return SettingsEngine::importRefusal(size, name);
+                        }))
+        .class_function("importFailedMessage", optional_override([](const std::string& name) {
+                            return SettingsEngine::importFailedMessage(name);
+                        }))
+        .class_function("storageRefusedMessage", &SettingsEngine::storageRefusedMessage);
     emscripten::function("layoutJson", &orvane::web::layoutJson);
+    emscripten::function("settingsLayoutJson", &orvane::web::settingsLayoutJson);
     emscripten::function("composeLetter", &composeLetter);
     emscripten::function("letterCommand", &orvane::web::letterCommandJson);
     emscripten::function("letterRefusal", &letterRefusal);

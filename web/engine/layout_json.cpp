@@ -33,15 +33,6 @@ std::string pointsText(double points) {
     return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
-void writeFont(JsonWriter& json, const layout::Font& font) {
-    json.beginObject();
-    json.key("family").value(font.family);
-    json.key("points").raw(pointsText(font.points));
-    json.key("bold").value(font.bold);
-    json.key("italic").value(font.italic);
-    json.endObject();
-}
-
 void writeColour(JsonWriter& json, const std::optional<Rgb>& colour) {
     if (colour) {
         json.value(colourHex(*colour));
@@ -99,6 +90,15 @@ void writeControl(JsonWriter& json, const ControlRow& row) {
 }
 
 }  // namespace
+
+void writeFont(JsonWriter& json, const layout::Font& font) {
+    json.beginObject();
+    json.key("family").value(font.family);
+    json.key("points").raw(pointsText(font.points));
+    json.key("bold").value(font.bold);
+    json.key("italic").value(font.italic);
+    json.endObject();
+}
 
 FrameId resultFrame(LabelId label) {
     const ControlRow& row = layout::calculatorControls()[layout::rowIndex(label)];

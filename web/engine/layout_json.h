@@ -7,6 +7,7 @@
 #include <string>
 
 #include "layout/control_row.h"
+#include "web/engine/json_writer.h"
 
 namespace orvane::web {
 
@@ -21,6 +22,10 @@ namespace orvane::web {
 //  "tabOrder": [names], "menu": [captions], "markers": [the items of the
 //  markers' list]}.
 std::string layoutJson();
+
+// A font as the layouts give it: {family, points (a number with a point,
+// "8.25"), bold, italic}.
+void writeFont(JsonWriter& json, const layout::Font& font);
 
 // The frame around a result label, which tells the result's age.
 FrameId resultFrame(LabelId label);

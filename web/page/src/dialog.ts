@@ -3,6 +3,9 @@
 // keeps the focus until the practitioner closes it. Messages raised by one
 // event are shown one after the other, in the order they were raised.
 
+// Each window has its own dialogs: their elements' ids must differ.
+let instances = 0;
+
 export class MessageDialogs {
   private readonly queue: string[] = [];
   private readonly backdrop: HTMLElement;
@@ -19,14 +22,15 @@ export class MessageDialogs {
     dialog.className = "message";
     dialog.setAttribute("role", "alertdialog");
     dialog.setAttribute("aria-modal", "true");
-    dialog.setAttribute("aria-labelledby", "messageTitle");
-    dialog.setAttribute("aria-describedby", "messageText");
+    const suffix = instances++ === 0 ? "" : String(instances);
+    dialog.setAttribute("aria-labelledby", `messageTitle${suffix}`);
+    dialog.setAttribute("aria-describedby", `messageText${suffix}`);
     const heading = document.createElement("div");
-    heading.id = "messageTitle";
+    heading.id = `messageTitle${suffix}`;
     heading.className = "message-title";
     heading.textContent = title;
     this.text = document.createElement("p");
-    this.text.id = "messageText";
+    this.text.id = `messageText${suffix}`;
     this.ok = document.createElement("button");
     this.ok.type = "button";
     this.ok.textContent = okCaption;

@@ -29,7 +29,12 @@ export interface EngineModule {
     patientName: string,
     measures: { lineHeight(points: number, bold: boolean): number; width(text: string, points: number, bold: boolean): number },
   ): string;
+  // The settings window's model and table (settings_engine.ts).
+  SettingsEngine: SettingsEngineClass;
+  settingsLayoutJson(): string;
 }
+
+import type { SettingsEngineClass } from "./settings_engine";
 
 // Defined by the engine's own script, inlined before the page's.
 declare global {

@@ -9,6 +9,7 @@ import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from ".
 import { LetterCommand } from "./letter_window";
 import { MenuBar } from "./menu_bar";
 import { keepForOffline } from "./offline";
+import { SettingsWindow } from "./settings_window";
 
 // Classic names of the controls the page wires by their role.
 const CALCULATE = "CmdCalcule";
@@ -246,6 +247,8 @@ async function start(): Promise<void> {
     calculate: () => page.calculateForLetter(),
   });
   page.menuBar.setCommand("Imprimer", () => void letter.run());
+  const settings = new SettingsWindow(module);
+  page.menuBar.setCommand("Entete", () => settings.show());
   document.body.dataset.ready = "true";
   // For bench/web/bench_page.mjs: the time from opening the page.
   performance.mark("orvane-ready");
