@@ -86,6 +86,8 @@ std::string layOutLetter(const CalculatorEngine& engine, const std::string& opti
                          const std::string& patientName, const val& measures) {
     return orvane::web::layOutLetterJson(engine.form(), optionsBytes, patientName,
                                          PageMeasures(measures));
+}
+
 // What "Enregistrer Quitter" and "Exporter" write, as {bytes: Uint8Array or
 // null, refusal, field: the index of the field at fault or -1}.
 val settingsFileBytes(const orvane::web::SettingsEngine& engine) {
