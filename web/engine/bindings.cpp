@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "web/engine/about_json.h"
 #include "web/engine/calculator_engine.h"
 #include "web/engine/layout_json.h"
 #include "web/engine/letter_engine.h"
@@ -81,6 +82,8 @@ EMSCRIPTEN_BINDINGS(orvane_engine) {
         .function("stateJson", &CalculatorEngine::stateJson)
         .function("takeMessagesJson", &CalculatorEngine::takeMessagesJson);
     emscripten::function("layoutJson", &orvane::web::layoutJson);
+    emscripten::function("aboutJson", &orvane::web::aboutJson);
+    emscripten::function("helpJson", &orvane::web::helpJson);
     emscripten::function("composeLetter", &composeLetter);
     emscripten::function("readOptions", &readOptions);
     emscripten::function("exportOptions", &exportOptions);

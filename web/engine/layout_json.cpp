@@ -33,15 +33,6 @@ std::string pointsText(double points) {
     return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
-void writeFont(JsonWriter& json, const layout::Font& font) {
-    json.beginObject();
-    json.key("family").value(font.family);
-    json.key("points").raw(pointsText(font.points));
-    json.key("bold").value(font.bold);
-    json.key("italic").value(font.italic);
-    json.endObject();
-}
-
 void writeColour(JsonWriter& json, const std::optional<Rgb>& colour) {
     if (colour) {
         json.value(colourHex(*colour));
@@ -88,7 +79,7 @@ void writeControl(JsonWriter& json, const ControlRow& row) {
     writeColour(json, row.fore);
     json.key("back");
     writeColour(json, row.back);
-    json.key("align").value(nameIn(kAlignNames, row.align));
+    json.key("align").value(alignName(row.align));
     json.key("border").value(nameIn(kBorderNames, row.border));
     json.key("wordWrap").value(row.wordWrap);
     json.key("indent").value(row.indent.value_or(0));
@@ -99,6 +90,17 @@ void writeControl(JsonWriter& json, const ControlRow& row) {
 }
 
 }  // namespace
+
+void writeFont(JsonWriter& json, const layout::Font& font) {
+    json.beginObject();
+    json.key("family").value(font.family);
+    json.key("points").raw(pointsText(font.points));
+    json.key("bold").value(font.bold);
+    json.key("italic").value(font.italic);
+    json.endObject();
+}
+
+std::string_view alignName(layout::Align align) { return nameIn(kAlignNames, align); }
 
 FrameId resultFrame(LabelId label) {
     const ControlRow& row = layout::calculatorControls()[layout::rowIndex(label)];
@@ -136,6 +138,13 @@ std::string layoutJson() {
         json.endObject();
     }
     json.endArray();
+    // The box each bar writes its value into.
+    json.key("scrollBars").beginObject();
+    for (int i = 0; i < kScrollBarCount; ++i) {
+        const auto bar = static_cast<ScrollBarId>(i);
+        json.key(controlName(bar)).value(controlName(boxOf(bar)));
+    }
+    json.endObject();
     json.key("markers").beginArray();
     for (const texts::MarkerTexts& marker : texts::kMarkerTexts) json.value(marker.listText);
     json.endArray();

@@ -5,8 +5,10 @@
 // and copies none of them by hand.
 
 #include <string>
+#include <string_view>
 
 #include "layout/control_row.h"
+#include "web/engine/json_writer.h"
 
 namespace orvane::web {
 
@@ -18,9 +20,18 @@ namespace orvane::web {
 //  font {family, points, bold, italic}, fore and back ("#rrggbb" or
 //  null: the parent's), align, border, wordWrap, indent, image, role,
 //  accessibleName (empty: the caption names it)],
-//  "tabOrder": [names], "menu": [captions], "markers": [the items of the
+//  "tabOrder": [names], "menu": [{name, caption}], "scrollBars": {each
+//  bar's name: the name of the box it writes}, "markers": [the items of the
 //  markers' list]}.
 std::string layoutJson();
+
+// A font as the page reads it: {family, points (a JSON number), bold,
+// italic}.
+void writeFont(JsonWriter& json, const layout::Font& font);
+
+// Where a control's text sits: "topLeft", "topCentre", "centre" or
+// "middleLeft".
+std::string_view alignName(layout::Align align);
 
 // The frame around a result label, which tells the result's age.
 FrameId resultFrame(LabelId label);

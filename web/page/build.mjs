@@ -9,6 +9,7 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
+import { helpTree, ID_PREFIX } from "./help_tree.mjs";
 
 const [enginePath, resourcesDir, outPath] = process.argv.slice(2);
 if (!outPath) {
@@ -28,6 +29,13 @@ for (const control of layout.controls) {
   images[control.image] = `data:image/svg+xml;base64,${svg.toString("base64")}`;
 }
 
+// The help document, read and kept to plain elements now (help_tree.mjs):
+// the page makes its nodes from this data and fetches nothing.
+const help = {
+  idPrefix: ID_PREFIX,
+  nodes: helpTree(readFileSync(join(resourcesDir, "help", "QUILLON.html"), "utf8")),
+};
+
 const bundled = await build({
   entryPoints: [new URL("src/main.ts", import.meta.url).pathname],
   bundle: true,
@@ -36,7 +44,7 @@ const bundled = await build({
   target: "es2020",
   minify: true,
   legalComments: "none",
-  define: { ORVANE_IMAGES: JSON.stringify(images) },
+  define: { ORVANE_IMAGES: JSON.stringify(images), ORVANE_HELP: JSON.stringify(help) },
 });
 
 // Inline, a script ends at the first "</script": none may stay inside.
