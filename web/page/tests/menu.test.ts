@@ -126,7 +126,7 @@ test("Alt+C calculates and leaves the focus where it was", async ({ page }) => {
 test("« A propos » shows the about window in its places, focus on Fermer, its edits gone on reopening", async ({
   page,
 }) => {
-  await openPage(page);
+  const { errors } = await openPage(page);
   const age = box(page, "Age Mat (ans)");
   await age.focus();
   await page.keyboard.press("Alt+P");
@@ -192,12 +192,13 @@ test("« A propos » shows the about window in its places, focus on Fermer, its 
   // Nothing reached the calculator behind.
   await expect(age).toHaveValue("");
   await expect(page.getByRole("alertdialog")).toBeHidden();
+  expect(errors).toEqual([]);
 });
 
 test("« Aide » shows the program's help at its topic, scrolled by keys, its links inside it, nothing fetched", async ({
   page,
 }) => {
-  const { requests } = await openPage(page);
+  const { requests, errors } = await openPage(page);
   await page.keyboard.press("Alt+A");
   const help = page.getByRole("dialog", { name: "Aide d'Orvane" });
   await expect(help).toBeVisible();
@@ -252,4 +253,6 @@ test("« Aide » shows the program's help at its topic, scrolled by keys, its li
   await page.keyboard.press("Escape");
   await expect(help).toBeHidden();
   expect(requests).toEqual([pathToFileURL(PAGE_FILE).href]);
+  // Nothing the policy refused, nothing that failed.
+  expect(errors).toEqual([]);
 });
