@@ -7,7 +7,8 @@
 // As on the desktop: an arrow, clicked or pressed (Right and Up add, Left
 // and Down take away), moves one step, and so does a click in the track,
 // towards the click; held, either repeats after half a second, every 50 ms,
-// the track until the thumb reaches the pointer. Page Up and Page Down move
+// while the pointer stays on it, the track until the thumb reaches the
+// pointer. Page Up and Page Down move
 // the keyboard's page, Home and End go to the bounds, a turn of the wheel
 // one step. The thumb, dragged or put under the pointer by the middle
 // button, writes its value only when released.
@@ -41,6 +42,10 @@ export class ScrollBar {
   // While the thumb is held: the pointer's distance from its start, and
   // where it is drawn, in pixels from the track's start.
   private drag: { offset: number; start: number } | null = null;
+  // The arrow or track held down, and whether the pointer is still on it:
+  // off it, the repeat waits.
+  private held: Part | null = null;
+  private onHeld = false;
   private wheel = 0;
 
   // `box`: the id of the text box the bar writes.
@@ -163,9 +168,13 @@ export class ScrollBar {
       if (part !== "thumb") this.dragTo(event);
       return;
     }
+    this.held = part;
+    this.onHeld = true;
     if (part === "less" || part === "more") {
       const sign = part === "more" ? 1 : -1;
-      this.repeatWhileHeld(() => this.move(this.state.value + sign * step));
+      this.repeatWhileHeld(() => {
+        if (this.onHeld) this.move(this.state.value + sign * step);
+      });
       return;
     }
     const towards = this.along(event) < this.startOf(this.state.value) ? -1 : 1;
@@ -175,7 +184,7 @@ export class ScrollBar {
       const start = this.startOf(this.state.value);
       const { thumb } = this.geometry();
       if (towards < 0 ? pointer >= start : pointer < start + thumb) return false;
-      this.move(this.state.value + towards * step);
+      if (this.onHeld) this.move(this.state.value + towards * step);
       return true;
     });
   }
@@ -201,6 +210,11 @@ export class ScrollBar {
   }
 
   private pointerMove(event: PointerEvent): void {
+    if (this.held) {
+      // The bar holds the pointer, so the part under it is found by place.
+      const under = document.elementFromPoint(event.clientX, event.clientY) as HTMLElement | null;
+      this.onHeld = under !== null && this.element.contains(under) && under.dataset.part === this.held;
+    }
     this.dragTo(event);
   }
 
@@ -218,6 +232,7 @@ export class ScrollBar {
     window.clearTimeout(this.repeat);
     this.repeat = undefined;
     this.drag = null;
+    this.held = null;
   }
 
   private wheelTurned(event: WheelEvent): void {

@@ -108,6 +108,14 @@ test("the mouse moves a bar as on the desktop", async ({ page }) => {
   expect(held).toBeGreaterThan(31);
   await page.waitForTimeout(200);
   await expect(ageBox).toHaveValue(String(held)); // and stops when released
+  // Held with the pointer moved off the arrow, it does not repeat.
+  await page.mouse.down();
+  await page.mouse.move(more.x, more.y + 60);
+  await page.waitForTimeout(800);
+  await page.mouse.up();
+  await expect(ageBox).toHaveValue(String(held + 1));
+  await page.mouse.move(more.x, more.y);
+  await page.mouse.click(less.x, less.y);
 
   // A click in the track moves one step towards it.
   const serum = page.locator("#ScrRSero");
