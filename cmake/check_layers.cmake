@@ -19,7 +19,7 @@ set(allowed_layout "model;texts")
 set(allowed_ui "layout;audit;cases;model;report;settings;texts;files;orvane")
 set(allowed_app "ui;layout;audit;cases;model;report;settings;texts;files;orvane")
 set(allowed_cli "audit;cases;model;report;settings;texts;files;orvane")
-set(allowed_web "layout;model;report;settings;texts")
+set(allowed_web "layout;model;report;settings;texts;orvane")
 set(allowed_random "")
 set(layers texts files model settings cases audit report layout ui app cli web random)
 

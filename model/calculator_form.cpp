@@ -161,11 +161,7 @@ bool CalculatorForm::moveScrollBar(ScrollBarId bar, int value) {
     state.value = value;
     // The translucency bar counts tenths of a millimetre.
     const double written = bar == ScrollBarId::NuchalTranslucency ? value / 10.0 : value;
-    const TextBoxId box = bar == ScrollBarId::MaternalAge          ? TextBoxId::MaternalAge
-                          : bar == ScrollBarId::CrownRumpLength    ? TextBoxId::CrownRumpLength
-                          : bar == ScrollBarId::NuchalTranslucency ? TextBoxId::NuchalTranslucency
-                                                                   : TextBoxId::SerumRisk;
-    setText(box, NumberText(written, locale_));
+    setText(boxOf(bar), NumberText(written, locale_));
     return true;
 }
 

@@ -98,6 +98,21 @@ enum class ScrollBarId {
 };
 inline constexpr int kScrollBarCount = static_cast<int>(ScrollBarId::SerumRisk) + 1;
 
+// The box a bar writes its value into.
+constexpr TextBoxId boxOf(ScrollBarId bar) {
+    switch (bar) {
+        case ScrollBarId::MaternalAge:
+            return TextBoxId::MaternalAge;
+        case ScrollBarId::CrownRumpLength:
+            return TextBoxId::CrownRumpLength;
+        case ScrollBarId::NuchalTranslucency:
+            return TextBoxId::NuchalTranslucency;
+        case ScrollBarId::SerumRisk:
+            break;
+    }
+    return TextBoxId::SerumRisk;
+}
+
 // A control's state is reset in place for every case of the file mode,
 // keeping its caption's room. Each reset binds every field of its state by
 // name, so that a field added to the state stops the build until the reset
@@ -145,13 +160,15 @@ struct FrameState {
 };
 
 // A 16-bit value between fixed bounds; only the user moves it. An arrow
-// moves it one step; Page Up and Page Down from the keyboard move it
-// `keyboardPage` steps, enough to cross its range in a few key presses.
+// (clicked or pressed) or a click in the track moves it `step`; Page Up and
+// Page Down from the keyboard move it `keyboardPage`, enough to cross its
+// range in a few key presses.
 struct ScrollBarState {
     int value;
     int minimum;
     int maximum;
     int keyboardPage = 1;
+    int step = 1;
     friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
 };
 

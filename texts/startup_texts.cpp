@@ -64,6 +64,8 @@ std::string versionText(int major, int minor, int revision) {
            std::to_string(revision);
 }
 
+std::string helpAnchor(int context) { return "contexte-" + std::to_string(context); }
+
 std::string helpMissingMessage(std::string_view file) {
     std::string message = "Le fichier d'aide est introuvable ou illisible :\n";
     message += file;

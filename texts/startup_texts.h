@@ -44,6 +44,12 @@ std::string versionText(int major, int minor, int revision);
 inline constexpr std::string_view kHelpFileName = "QUILLON.html";
 inline constexpr int kHelpContext = 70;
 inline constexpr std::string_view kHelpTitle = "Aide d'Orvane";
+// The button that closes the help where it is drawn inside a page, with no
+// window frame of its own.
+inline constexpr std::string_view kHelpClose = "Fermer";
+
+// The id of the help's topic with a given context number ("contexte-70").
+std::string helpAnchor(int context);
 
 // What the help viewer shows when the document cannot be read; `file` is
 // its full path.

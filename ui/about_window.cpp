@@ -5,72 +5,96 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "texts/captions.h"
-#include "texts/startup_texts.h"
+#include "layout/about_layout.h"
 #include "ui/screen_centre.h"
 #include "ui/widget_style.h"
 #include "ui/window_controls.h"
 
 namespace orvane::ui {
 
-namespace {
-
-constexpr Rgb kVersionRed{192, 0, 0};
-
-}  // namespace
-
 AboutWindow::AboutWindow(ProgramVersion version)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form13"));
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      version_(version) {
+    const layout::AboutWindowLayout& window = layout::aboutWindow();
+    setObjectName(toQString(window.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/") + toQString(window.icon)));
     buildLayout();
-
-    lblVersion_->setText(
-        toQString(texts::versionText(version.major, version.minor, version.revision)));
-    lblTitle_->setText(toQString(texts::kApplicationTitle));
     setCaptions();
 }
 
 void AboutWindow::buildLayout() {
     // Resizable, but the controls keep their places: no layout.
-    resize(fromTwips(6000), fromTwips(5520));
+    const layout::AboutWindowLayout& window = layout::aboutWindow();
+    resize(fromTwips(window.width), fromTwips(window.height));
 
-    closeButton_ = place(new QPushButton(this), "Command1", twipsRect(1680, 5040, 2655, 375));
-    closeButton_->setFont(windowFont());
-    // First in tab order and the default: Enter or Space closes at once.
-    closeButton_->setDefault(true);
-    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    // The table lists the controls in tab order; the first holds the focus
+    // as the window opens.
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (const layout::AboutRow& row : layout::aboutControls()) {
+        QWidget* made = nullptr;
+        switch (row.kind) {
+            case layout::AboutKind::Button:
+                made = makeButton(row);
+                break;
+            case layout::AboutKind::TextArea:
+                made = makeTextArea(row);
+                break;
+            case layout::AboutKind::Label:
+                made = placeLabel(this, row.name, toQRect(row.place), toQFont(row.font),
+                                  toQt(row.align));
+                break;
+        }
+        if (row.fore) {
+            QPalette palette = made->palette();
+            palette.setColor(QPalette::WindowText, toQColor(*row.fore));
+            made->setPalette(palette);
+        }
+        if (!row.accessibleName.empty()) made->setAccessibleName(toQString(row.accessibleName));
+        shown_.push_back({row.content, made});
+        if (made->focusPolicy() == Qt::NoFocus) continue;
+        if (previous != nullptr) setTabOrder(previous, made);
+        if (first == nullptr) first = made;
+        previous = made;
+    }
+    if (first != nullptr) first->setFocus();
+}
 
-    aboutText_ = place(new QPlainTextEdit(this), "Text1", twipsRect(120, 120, 5775, 3855));
-    aboutText_->setFont(windowFont());
-    aboutText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    aboutText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    aboutText_->setTabChangesFocus(true);
-    aboutText_->setAccessibleName(toQString(texts::kAboutTextName));
+QWidget* AboutWindow::makeButton(const layout::AboutRow& row) {
+    auto* button = place(new QPushButton(this), row.name, toQRect(row.place));
+    button->setFont(toQFont(row.font));
+    // The default: Enter or Space closes at once.
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QWidget::close);
+    return button;
+}
 
-    lblTitle_ = placeLabel(this, "LblTitle", twipsRect(120, 4080, 2895, 375), windowFont(12, true),
-                           Qt::AlignHCenter | Qt::AlignTop);
-    placeLabel(this, "Label2", twipsRect(3360, 4200, 2535, 255), windowFont(),
-               Qt::AlignLeft | Qt::AlignTop, texts::kAboutNotice);
-    lblVersion_ = placeLabel(this, "LblVersion", twipsRect(1560, 4680, 2895, 255),
-                             windowFont(9.75, true), Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = lblVersion_->palette();
-    palette.setColor(QPalette::WindowText, toQColor(kVersionRed));
-    lblVersion_->setPalette(palette);
-
-    setTabOrder(closeButton_, aboutText_);
-    closeButton_->setFocus();
+QWidget* AboutWindow::makeTextArea(const layout::AboutRow& row) {
+    auto* area = place(new QPlainTextEdit(this), row.name, toQRect(row.place));
+    area->setFont(toQFont(row.font));
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setTabChangesFocus(true);
+    return area;
 }
 
 void AboutWindow::setCaptions() {
-    setWindowTitle(toQString(texts::kAboutTitle));
-    closeButton_->setText(toQString(texts::kAboutClose));
-    // The text box breaks lines at each CR LF of the text.
-    QString text = toQString(texts::aboutText());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    aboutText_->setPlainText(text);
+    setWindowTitle(toQString(layout::aboutWindow().title));
+    for (const auto& [content, widget] : shown_) {
+        QString text = toQString(
+            layout::aboutContentText(content, version_.major, version_.minor, version_.revision));
+        if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+            // The text box breaks lines at each CR LF of the text.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            area->setPlainText(text);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(text);
+        }
+    }
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {

@@ -7,10 +7,10 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <utility>
+#include <vector>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "layout/about_layout.h"
 
 namespace orvane::ui {
 
@@ -31,13 +31,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Every control from the about window's table (layout/about_layout.h).
     void buildLayout();
-    void setCaptions();  // LIBELLES_APROPOS
+    QWidget* makeButton(const layout::AboutRow& row);
+    QWidget* makeTextArea(const layout::AboutRow& row);
+    void setCaptions();  // LIBELLES_APROPOS, with the version and the title
 
-    QPlainTextEdit* aboutText_ = nullptr;
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
+    ProgramVersion version_;
+    // Each control with what it shows, in tab order.
+    std::vector<std::pair<layout::AboutContent, QWidget*>> shown_;
     bool centred_ = false;
 };
 

@@ -38,20 +38,6 @@ namespace {
 using layout::ControlKind;
 using layout::ControlRow;
 
-Qt::Alignment toQt(layout::Align align) {
-    switch (align) {
-        case layout::Align::TopCentre:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case layout::Align::Centre:
-            return Qt::AlignCenter;
-        case layout::Align::MiddleLeft:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case layout::Align::TopLeft:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 QString resource(std::string_view path) { return QStringLiteral(":/") + toQString(path); }
 
 // The control's name, place and font come first, as its kind's settings
@@ -101,8 +87,9 @@ QScrollBar* makeScrollBar(const ControlRow& row, QWidget* parent, const ScrollBa
     auto* bar = placed(new FocusScrollBar(Qt::Horizontal, parent), row);
     bar->setRange(state.minimum, state.maximum);
     bar->setValue(state.value);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
+    // A click in the track moves it as little as an arrow does.
+    bar->setSingleStep(state.step);
+    bar->setPageStep(state.step);
     bar->setKeyboardPageStep(state.keyboardPage);
     // The box is written when the thumb is released, not while it is dragged.
     bar->setTracking(false);

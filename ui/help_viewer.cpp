@@ -10,7 +10,7 @@
 
 namespace orvane::ui {
 
-QString helpAnchor(int context) { return QStringLiteral("contexte-%1").arg(context); }
+QString helpAnchor(int context) { return toQString(texts::helpAnchor(context)); }
 
 HelpViewer::HelpViewer() {
     setObjectName(QStringLiteral("HelpViewer"));

@@ -14,6 +14,20 @@ QFont toQFont(const layout::Font& font) {
     return qtFont;
 }
 
+Qt::Alignment toQt(layout::Align align) {
+    switch (align) {
+        case layout::Align::TopCentre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case layout::Align::Centre:
+            return Qt::AlignCenter;
+        case layout::Align::MiddleLeft:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case layout::Align::TopLeft:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
 QFont windowFont(double pointSize, bool bold, bool italic) {
     return toQFont({layout::kWindowFontFamily, pointSize, bold, italic});
 }

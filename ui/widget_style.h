@@ -6,6 +6,7 @@
 #include <QString>
 #include <string_view>
 
+#include "layout/control_row.h"
 #include "layout/window_style.h"
 #include "model/form_controls.h"
 
@@ -25,6 +26,9 @@ inline QRect toQRect(const layout::TwipsRect& place) {
 }
 
 QFont toQFont(const layout::Font& font);
+
+// Where a layout table puts a control's text.
+Qt::Alignment toQt(layout::Align align);
 
 // The window font (layout::kWindowFontFamily) at the given size.
 QFont windowFont(double pointSize = 8.25, bool bold = false, bool italic = false);

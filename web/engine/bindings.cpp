@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "web/engine/about_json.h"
 #include "web/engine/calculator_engine.h"
 #include "web/engine/layout_json.h"
 #include "web/engine/letter_engine.h"
@@ -148,6 +149,8 @@ EMSCRIPTEN_BINDINGS(orvane_engine) {
         .class_function("storageRefusedMessage", &SettingsEngine::storageRefusedMessage);
     emscripten::function("layoutJson", &orvane::web::layoutJson);
     emscripten::function("settingsLayoutJson", &orvane::web::settingsLayoutJson);
+    emscripten::function("aboutJson", &orvane::web::aboutJson);
+    emscripten::function("helpJson", &orvane::web::helpJson);
     emscripten::function("composeLetter", &composeLetter);
     emscripten::function("letterCommand", &orvane::web::letterCommandJson);
     emscripten::function("letterRefusal", &letterRefusal);

@@ -118,6 +118,7 @@ std::string CalculatorEngine::stateJson() const {
         json.key("min").value(bar.minimum);
         json.key("max").value(bar.maximum);
         json.key("page").value(bar.keyboardPage);
+        json.key("step").value(bar.step);
         json.endObject();
     }
     json.endObject();

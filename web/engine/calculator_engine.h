@@ -49,8 +49,8 @@ public:
     std::string text(int box) const;
     // Every control's state as one JSON object: "texts", "labels" (caption,
     // visibility, colours "#rrggbb", the high-risk flag and, for a result,
-    // its accessible name), "frames",
-    // "pictures", "scrollBars", "history", "markers", "listIndex" and
+    // its accessible name), "frames", "pictures", "scrollBars" (value, min,
+    // max, page: the keyboard's page, step: an arrow's), "history", "markers", "listIndex" and
     // "resultsOutdated", each control named by its classic object name.
     std::string stateJson() const;
     // The messages raised since the last call, as a JSON array of

@@ -79,7 +79,7 @@ void writeControl(JsonWriter& json, const ControlRow& row) {
     writeColour(json, row.fore);
     json.key("back");
     writeColour(json, row.back);
-    json.key("align").value(nameIn(kAlignNames, row.align));
+    json.key("align").value(alignName(row.align));
     json.key("border").value(nameIn(kBorderNames, row.border));
     json.key("wordWrap").value(row.wordWrap);
     json.key("indent").value(row.indent.value_or(0));
@@ -99,6 +99,8 @@ void writeFont(JsonWriter& json, const layout::Font& font) {
     json.key("italic").value(font.italic);
     json.endObject();
 }
+
+std::string_view alignName(layout::Align align) { return nameIn(kAlignNames, align); }
 
 FrameId resultFrame(LabelId label) {
     const ControlRow& row = layout::calculatorControls()[layout::rowIndex(label)];
@@ -136,6 +138,13 @@ std::string layoutJson() {
         json.endObject();
     }
     json.endArray();
+    // The box each bar writes its value into.
+    json.key("scrollBars").beginObject();
+    for (int i = 0; i < kScrollBarCount; ++i) {
+        const auto bar = static_cast<ScrollBarId>(i);
+        json.key(controlName(bar)).value(controlName(boxOf(bar)));
+    }
+    json.endObject();
     json.key("markers").beginArray();
     for (const texts::MarkerTexts& marker : texts::kMarkerTexts) json.value(marker.listText);
     json.endArray();

@@ -5,6 +5,7 @@
 // and copies none of them by hand.
 
 #include <string>
+#include <string_view>
 
 #include "layout/control_row.h"
 #include "web/engine/json_writer.h"
@@ -19,13 +20,18 @@ namespace orvane::web {
 //  font {family, points, bold, italic}, fore and back ("#rrggbb" or
 //  null: the parent's), align, border, wordWrap, indent, image, role,
 //  accessibleName (empty: the caption names it)],
-//  "tabOrder": [names], "menu": [captions], "markers": [the items of the
+//  "tabOrder": [names], "menu": [{name, caption}], "scrollBars": {each
+//  bar's name: the name of the box it writes}, "markers": [the items of the
 //  markers' list]}.
 std::string layoutJson();
 
-// A font as the layouts give it: {family, points (a number with a point,
-// "8.25"), bold, italic}.
+// A font as the layouts give it: {family, points (a JSON number written
+// with a point, 8.25), bold, italic}.
 void writeFont(JsonWriter& json, const layout::Font& font);
+
+// Where a control's text sits: "topLeft", "topCentre", "centre" or
+// "middleLeft".
+std::string_view alignName(layout::Align align);
 
 // The frame around a result label, which tells the result's age.
 FrameId resultFrame(LabelId label);

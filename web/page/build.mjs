@@ -12,6 +12,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { EMBEDDED_FAMILY, STANDS_IN_FOR, embeddedFontFaces } from "./fonts.mjs";
+import { helpTree, ID_PREFIX } from "./help_tree.mjs";
 import { SERVED_HEAD, SERVED_POLICY, writeSite } from "./site.mjs";
 
 const [enginePath, resourcesDir, outPath, siteDir] = process.argv.slice(2);
@@ -32,6 +33,13 @@ for (const control of layout.controls) {
   images[control.image] = `data:image/svg+xml;base64,${svg.toString("base64")}`;
 }
 
+// The help document, read and kept to plain elements now (help_tree.mjs):
+// the page makes its nodes from this data and fetches nothing.
+const help = {
+  idPrefix: ID_PREFIX,
+  nodes: helpTree(readFileSync(join(resourcesDir, "help", "QUILLON.html"), "utf8")),
+};
+
 const bundled = await build({
   entryPoints: [new URL("src/main.ts", import.meta.url).pathname],
   bundle: true,
@@ -43,6 +51,7 @@ const bundled = await build({
   define: {
     ORVANE_IMAGES: JSON.stringify(images),
     ORVANE_EMBEDDED_FACES: JSON.stringify({ [STANDS_IN_FOR]: EMBEDDED_FAMILY }),
+    ORVANE_HELP: JSON.stringify(help),
   },
 });
 

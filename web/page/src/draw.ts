@@ -2,8 +2,10 @@
 // each absolutely placed inside its parent as the desktop window places its
 // widgets: 15 twips to a pixel, at 96 dots per inch.
 
+import { drawCaption } from "./access_keys";
 import type { ControlRow, Font, WindowLayout } from "./engine";
 import { fontStack } from "./fonts";
+import { ScrollBar } from "./scroll_bar";
 
 // The SVGs the layout names, by their path under the program's resources,
 // as data: URLs the build embeds (the page loads nothing).
@@ -64,9 +66,10 @@ export interface Drawn {
   // The element that takes the keyboard focus, if any.
   focus?: HTMLElement;
   caption?: HTMLElement;
+  scrollBar?: ScrollBar;
 }
 
-function drawRow(row: ControlRow, markers: string[]): Drawn {
+function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
   switch (row.kind) {
     case "frame": {
       const frame = document.createElement("div");
@@ -105,12 +108,10 @@ function drawRow(row: ControlRow, markers: string[]): Drawn {
       return { row, element: box, focus: box };
     }
     case "scrollBar": {
-      const bar = document.createElement("input");
-      bar.type = "range";
-      bar.step = "1";
-      place(bar, row);
-      name(bar, row);
-      return { row, element: bar, focus: bar };
+      const bar = new ScrollBar(row, layout.scrollBars[row.name] ?? "");
+      place(bar.element, row);
+      name(bar.element, row);
+      return { row, element: bar.element, focus: bar.element, scrollBar: bar };
     }
     case "checkBox": {
       const label = document.createElement("label");
@@ -130,7 +131,7 @@ function drawRow(row: ControlRow, markers: string[]): Drawn {
       name(list, row);
       place(list, row);
       list.tabIndex = 0;
-      markers.forEach((marker, index) => {
+      layout.markers.forEach((marker, index) => {
         const item = document.createElement("label");
         item.className = "marker";
         const box = document.createElement("input");
@@ -148,8 +149,9 @@ function drawRow(row: ControlRow, markers: string[]): Drawn {
       const button = document.createElement("button");
       button.type = "button";
       if (row.image) button.append(image(row.image));
+      // Its access key underlined, as the window draws it.
       const caption = document.createElement("span");
-      caption.textContent = plainCaption(row.caption);
+      drawCaption(caption, row.caption);
       button.append(caption);
       place(button, row);
       name(button, row);
@@ -173,7 +175,7 @@ export function drawWindow(client: HTMLElement, layout: WindowLayout): Map<strin
   applyFont(client, layout.window.font);
   const drawn = new Map<string, Drawn>();
   for (const row of layout.controls) {
-    const control = drawRow(row, layout.markers);
+    const control = drawRow(row, layout);
     const parent = row.parent ? drawn.get(row.parent)?.element : client;
     (parent ?? client).append(control.element);
     drawn.set(row.name, control);

@@ -32,6 +32,8 @@ export interface EngineModule {
   // The settings window's model and table (settings_engine.ts).
   SettingsEngine: SettingsEngineClass;
   settingsLayoutJson(): string;
+  aboutJson(): string;
+  helpJson(): string;
 }
 
 import type { SettingsEngineClass } from "./settings_engine";
@@ -100,7 +102,38 @@ export interface WindowLayout {
   controls: ControlRow[];
   tabOrder: string[];
   menu: MenuEntry[];
+  // The box each scroll bar writes, by their names.
+  scrollBars: Record<string, string>;
   markers: string[];
+}
+
+// One control of the about window, in tab order; places in twips from the
+// window's client area.
+export interface AboutControl {
+  kind: "textArea" | "label" | "button";
+  name: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  font: Font;
+  fore: string | null;
+  align: ControlRow["align"];
+  text: string;
+  accessibleName: string;
+}
+
+export interface AboutLayout {
+  window: { name: string; title: string; width: number; height: number; font: Font; icon: string };
+  controls: AboutControl[];
+}
+
+// The help window's title, its button's caption, and the id of the topic
+// it opens at.
+export interface HelpTexts {
+  title: string;
+  close: string;
+  anchor: string;
 }
 
 export interface LabelState {
@@ -112,11 +145,14 @@ export interface LabelState {
   name?: string;
 }
 
+// A scroll bar's value and bounds; `page` is what Page Up and Page Down
+// move it, `step` what an arrow or a click in the track does.
 export interface ScrollBarState {
   value: number;
   min: number;
   max: number;
   page: number;
+  step: number;
 }
 
 // The engine's state after an event, every control by its classic name.

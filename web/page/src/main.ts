@@ -2,10 +2,12 @@
 // forwards each input, key and click to the engine, then redraws every
 // control from the engine's state and shows the messages it raised.
 
+import { AboutWindow } from "./about_window";
 import { AccessKeys } from "./access_keys";
 import { MessageDialogs } from "./dialog";
 import { applyFont, drawWindow, type Drawn, plainCaption } from "./draw";
-import type { CalculatorEngine, EngineMessage, FormState, WindowLayout } from "./engine";
+import type { AboutLayout, CalculatorEngine, EngineMessage, FormState, HelpTexts, WindowLayout } from "./engine";
+import { HelpWindow } from "./help_window";
 import { LetterCommand } from "./letter_window";
 import { MenuBar } from "./menu_bar";
 import { keepForOffline } from "./offline";
@@ -88,11 +90,9 @@ class CalculatorPage {
       });
     }
     for (const [name, id] of this.barIds) {
-      const bar = this.control(name).element as HTMLInputElement;
-      bar.addEventListener("input", () => {
-        this.engine.moveScrollBar(id, Number(bar.value));
-        this.update();
-      });
+      this.control(name).scrollBar!.onMove = (value) => {
+        if (this.engine.moveScrollBar(id, value)) this.update();
+      };
     }
     const history = this.control(HISTORY).focus as HTMLInputElement;
     history.addEventListener("change", () => {
@@ -105,6 +105,10 @@ class CalculatorPage {
     // A page cannot close the browser's tab it did not open: Quit closes
     // the page when the browser lets it.
     this.control(QUIT).element.addEventListener("click", () => window.close());
+    // A command's access key clicks it, and leaves the focus where it is.
+    for (const row of this.layout.controls) {
+      if (row.kind === "button") this.accessKeys.add(row.caption, () => this.control(row.name).element.click());
+    }
     document.addEventListener("keydown", (event) => this.keyDown(event));
   }
 
@@ -162,7 +166,8 @@ class CalculatorPage {
   // Enter clicks « Calcule », or the command that has the focus; Escape
   // clicks « Nouvelle Patiente »; Tab follows the window's focus order.
   private keyDown(event: KeyboardEvent): void {
-    if (this.dialogs.open) return;
+    // Nothing reaches the window behind an open dialog or window.
+    if (document.querySelector(".backdrop:not([hidden])")) return;
     if (this.accessKeys.handle(event)) return;
     if (event.key === "F10") {
       event.preventDefault();
@@ -218,12 +223,7 @@ class CalculatorPage {
     for (const [name, visible] of Object.entries(state.pictures)) {
       this.control(name).element.hidden = !visible;
     }
-    for (const [name, bar] of Object.entries(state.scrollBars)) {
-      const input = this.control(name).element as HTMLInputElement;
-      input.min = String(bar.min);
-      input.max = String(bar.max);
-      input.value = String(bar.value);
-    }
+    for (const [name, bar] of Object.entries(state.scrollBars)) this.control(name).scrollBar!.render(bar);
     (this.control(HISTORY).focus as HTMLInputElement).checked = state.history !== 0;
     const items = this.control(MARKERS).element.querySelectorAll<HTMLInputElement>("input");
     items.forEach((box, index) => {
@@ -249,6 +249,10 @@ async function start(): Promise<void> {
   page.menuBar.setCommand("Imprimer", () => void letter.run());
   const settings = new SettingsWindow(module);
   page.menuBar.setCommand("Entete", () => settings.show());
+  const about = new AboutWindow(JSON.parse(module.aboutJson()) as AboutLayout);
+  page.menuBar.setCommand("Apropos", () => about.open());
+  const help = new HelpWindow(JSON.parse(module.helpJson()) as HelpTexts);
+  page.menuBar.setCommand("Aide", () => help.open());
   document.body.dataset.ready = "true";
   // For bench/web/bench_page.mjs: the time from opening the page.
   performance.mark("orvane-ready");

@@ -30,7 +30,8 @@ export class MenuBar {
       item.addEventListener("click", () => this.run(entry.name));
       this.items.push(item);
       this.element.append(item);
-      accessKeys.add(entry.caption, () => this.run(entry.name));
+      // The access key clicks the item, as a click would.
+      accessKeys.add(entry.caption, () => item.click());
     }
     this.element.addEventListener("keydown", (event) => this.keyDown(event));
   }

@@ -67,7 +67,6 @@ export class SettingsWindow {
     closeBox.type = "button";
     closeBox.className = "close-box";
     closeBox.tabIndex = -1;
-    closeBox.textContent = "×";
     closeBox.setAttribute("aria-label", this.layout.closeBox);
     closeBox.addEventListener("click", () => this.close());
     titleBar.append(title, closeBox);

@@ -113,7 +113,7 @@ test("every control is found by its role and the window's name", async ({ page }
     await expect(box(page, name)).toBeVisible();
   }
   for (const name of ["Age Mat (ans), réglage", "Risque sérologique donné (1/N), réglage", "LCC (mm), réglage", "Clarté Nucale (1/10 mm), réglage"]) {
-    await expect(page.getByRole("slider", { name, exact: true })).toBeVisible();
+    await expect(page.getByRole("scrollbar", { name, exact: true })).toBeVisible();
   }
   for (const name of ["Calcule", "Nouvelle Patiente", "Quitter"]) {
     await expect(page.getByRole("button", { name, exact: true })).toBeVisible();
