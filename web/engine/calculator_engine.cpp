@@ -5,6 +5,7 @@
 #include "layout/accessible_names.h"
 #include "model/markers.h"
 #include "texts/accessible_texts.h"
+#include "texts/calculator_notes.h"
 #include "web/engine/json_writer.h"
 #include "web/engine/layout_json.h"
 
@@ -73,6 +74,14 @@ std::string CalculatorEngine::stateJson() const {
     for (int i = 0; i < kTextBoxCount; ++i) {
         const auto id = static_cast<TextBoxId>(i);
         json.key(controlName(id)).value(form_.text(id));
+    }
+    json.endObject();
+    // What a date box says on hover and to a screen reader: that it cannot
+    // read the date typed, or nothing.
+    json.key("hints").beginObject();
+    for (const TextBoxId id : {TextBoxId::BirthDate, TextBoxId::ExamDate}) {
+        json.key(controlName(id))
+            .value(form_.dateUnreadable(id) ? texts::kUnreadableDateHint : std::string_view());
     }
     json.endObject();
     json.key("labels").beginObject();

@@ -8,7 +8,9 @@ import { applyFont, px } from "./draw";
 import type { AboutControl, AboutLayout } from "./engine";
 import { ModalWindow } from "./modal_window";
 
-function drawControl(control: AboutControl, close: () => void): HTMLElement {
+// Each id is the control's classic name after the window's, as the
+// calculator has controls of the same names.
+function drawControl(control: AboutControl, windowName: string, close: () => void): HTMLElement {
   let element: HTMLElement;
   switch (control.kind) {
     case "textArea": {
@@ -34,7 +36,7 @@ function drawControl(control: AboutControl, close: () => void): HTMLElement {
     }
   }
   element.classList.add("control", `about-${control.kind}`);
-  element.id = control.name;
+  element.id = `${windowName}-${control.name}`;
   element.style.left = px(control.left);
   element.style.top = px(control.top);
   element.style.width = px(control.width);
@@ -61,7 +63,9 @@ export class AboutWindow {
   // Opens the window with the focus on its first control, « Fermer ».
   open(): void {
     if (this.window.open) return;
-    const controls = this.layout.controls.map((control) => drawControl(control, () => this.window.close()));
+    const controls = this.layout.controls.map((control) =>
+      drawControl(control, this.layout.window.name, () => this.window.close()),
+    );
     this.window.body.replaceChildren(...controls);
     if (controls[0]) this.window.show(controls[0]);
   }

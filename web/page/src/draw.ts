@@ -31,9 +31,9 @@ export function applyFont(element: HTMLElement, font: Font | null): void {
   element.style.fontStyle = font.italic ? "italic" : "normal";
 }
 
-function place(element: HTMLElement, row: ControlRow): void {
+function place(element: HTMLElement, row: ControlRow, idPrefix: string): void {
   element.classList.add("control", row.kind);
-  element.id = row.name;
+  element.id = idPrefix + row.name;
   element.style.left = px(row.left);
   element.style.top = px(row.top);
   element.style.width = px(row.width);
@@ -69,7 +69,7 @@ export interface Drawn {
   scrollBar?: ScrollBar;
 }
 
-function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
+function drawRow(row: ControlRow, layout: WindowLayout, idPrefix: string): Drawn {
   switch (row.kind) {
     case "frame": {
       const frame = document.createElement("div");
@@ -78,7 +78,7 @@ function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
       caption.className = "frame-caption";
       caption.textContent = plainCaption(row.caption);
       frame.append(caption);
-      place(frame, row);
+      place(frame, row, idPrefix);
       // A frame's colour is its caption's; what it holds is drawn in the
       // window's own text colour.
       frame.style.color = "";
@@ -88,7 +88,7 @@ function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
     case "label": {
       const label = document.createElement("div");
       label.textContent = plainCaption(row.caption);
-      place(label, row);
+      place(label, row, idPrefix);
       if (row.role === "staticText" && row.accessibleName) {
         label.setAttribute("role", "note");
         name(label, row);
@@ -103,13 +103,13 @@ function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
       box.type = "text";
       box.autocomplete = "off";
       box.spellcheck = false;
-      place(box, row);
+      place(box, row, idPrefix);
       name(box, row);
       return { row, element: box, focus: box };
     }
     case "scrollBar": {
       const bar = new ScrollBar(row, layout.scrollBars[row.name] ?? "");
-      place(bar.element, row);
+      place(bar.element, row, idPrefix);
       name(bar.element, row);
       return { row, element: bar.element, focus: bar.element, scrollBar: bar };
     }
@@ -117,19 +117,19 @@ function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
       const label = document.createElement("label");
       const box = document.createElement("input");
       box.type = "checkbox";
-      box.id = `${row.name}Box`;
+      box.id = `${idPrefix}${row.name}Box`;
       name(box, row);
       const caption = document.createElement("span");
       caption.textContent = plainCaption(row.caption);
       label.append(box, caption);
-      place(label, row);
+      place(label, row, idPrefix);
       return { row, element: label, focus: box, caption };
     }
     case "checkList": {
       const list = document.createElement("div");
       list.setAttribute("role", "group");
       name(list, row);
-      place(list, row);
+      place(list, row, idPrefix);
       list.tabIndex = 0;
       layout.markers.forEach((marker, index) => {
         const item = document.createElement("label");
@@ -153,21 +153,23 @@ function drawRow(row: ControlRow, layout: WindowLayout): Drawn {
       const caption = document.createElement("span");
       drawCaption(caption, row.caption);
       button.append(caption);
-      place(button, row);
+      place(button, row, idPrefix);
       name(button, row);
       return { row, element: button, focus: button, caption };
     }
     case "picture": {
       const picture = image(row.image);
-      place(picture, row);
+      place(picture, row, idPrefix);
       return { row, element: picture };
     }
   }
 }
 
 // Draws every control into `client`, parents first, and returns them by
-// their classic name.
-export function drawWindow(client: HTMLElement, layout: WindowLayout): Map<string, Drawn> {
+// their classic name. Each element's id is that name, after `idPrefix` for
+// a window other than the calculator, whose names may be the same (each
+// window has its « Label5 »).
+export function drawWindow(client: HTMLElement, layout: WindowLayout, idPrefix = ""): Map<string, Drawn> {
   client.id = layout.window.name;
   client.style.width = px(layout.window.width);
   client.style.height = px(layout.window.height);
@@ -175,7 +177,7 @@ export function drawWindow(client: HTMLElement, layout: WindowLayout): Map<strin
   applyFont(client, layout.window.font);
   const drawn = new Map<string, Drawn>();
   for (const row of layout.controls) {
-    const control = drawRow(row, layout);
+    const control = drawRow(row, layout, idPrefix);
     const parent = row.parent ? drawn.get(row.parent)?.element : client;
     (parent ?? client).append(control.element);
     drawn.set(row.name, control);

@@ -159,6 +159,8 @@ export interface ScrollBarState {
 // Objects keep the order of the engine's ids: a box's id is its position.
 export interface FormState {
   texts: Record<string, string>;
+  // The date boxes' hint: that the date typed cannot be read, or "".
+  hints: Record<string, string>;
   labels: Record<string, LabelState>;
   frames: Record<string, { caption: string; visible: boolean }>;
   pictures: Record<string, boolean>;

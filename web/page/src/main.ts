@@ -198,6 +198,13 @@ class CalculatorPage {
       const box = this.control(name).element as HTMLInputElement;
       if (box.value !== text) box.value = text;
     }
+    for (const [name, hint] of Object.entries(state.hints)) {
+      const box = this.control(name).element;
+      if (box.title === hint) continue;
+      box.title = hint;
+      if (hint) box.setAttribute("aria-description", hint);
+      else box.removeAttribute("aria-description");
+    }
     for (const [name, label] of Object.entries(state.labels)) {
       const element = this.control(name).element;
       if (element.textContent !== label.caption) element.textContent = label.caption;

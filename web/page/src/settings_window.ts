@@ -76,7 +76,7 @@ export class SettingsWindow {
     this.backdrop.append(dialog);
     document.body.append(this.backdrop);
 
-    this.drawn = drawWindow(client, { ...this.layout, menu: [], markers: [] });
+    this.drawn = drawWindow(client, { ...this.layout, menu: [], markers: [] }, `${this.layout.window.name}-`);
     for (const row of this.layout.controls) {
       const drawn = this.drawn.get(row.name)!;
       if (row.field >= 0) this.wireBox(drawn, row.field, row.dropDown);
@@ -165,7 +165,10 @@ export class SettingsWindow {
     click(IMPORT, () => {
       // The same file picked again is read again.
       this.picker.value = "";
-      this.picker.click();
+      // Once the key or click that asked for it is over: Chromium at times
+      // drops a file chooser asked for while an Alt+letter key is still
+      // being handled.
+      setTimeout(() => this.picker.click());
     });
     click(EXPORT, () => this.export());
     this.backdrop.addEventListener("keydown", (event) => this.keyDown(event));

@@ -46,3 +46,27 @@ test("the scan names a control without a name and a colour outside its waiver", 
   expect(violations).toContainEqual(expect.stringMatching(/^label #TxtLCC:/));
   expect(violations).toContainEqual(expect.stringMatching(/^color-contrast #Label12:/));
 });
+
+// Every window the menu bar opens, each scanned as it shows, opened by its
+// access key: the settings, the about window, the help, and the letter's
+// name prompt (after a calculation, so that the letter is not refused).
+for (const [what, key, role] of [
+  ["the settings window", "Alt+O", "dialog"],
+  ["the about window", "Alt+P", "dialog"],
+  ["the help", "Alt+A", "dialog"],
+  ["the letter's name prompt", "Alt+I", "dialog"],
+] as const) {
+  test(`${what} breaks no rule`, async ({ page }) => {
+    await openPage(page);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    if (key === "Alt+I") {
+      await textBox(page, "Age Mat (ans)").fill("38");
+      await page.keyboard.press("Enter");
+    }
+    await page.keyboard.press(key);
+    await expect(page.getByRole(role)).toBeVisible();
+    await expectAccessible(page);
+  });
+}

@@ -131,3 +131,16 @@ test("a marker checked in the list updates the coefficient", async ({ page }) =>
   await expect(page.locator("#LblCoef")).not.toHaveText(before ?? "");
   await expect(page.locator("#LblSignes")).toContainText("Fémur court");
 });
+
+// A date the window cannot read says so on hover and to a screen reader, as
+// the desktop window's box does; a date it reads says nothing.
+test("an unreadable date is described on its box", async ({ page }) => {
+  await open(page);
+  const birth = box(page, "Date de naissance");
+  await birth.fill("12/05/85");
+  await expect(birth).toHaveAccessibleDescription("date non reconnue (jj/mm/aaaa)");
+  await expect(birth).toHaveAttribute("title", "date non reconnue (jj/mm/aaaa)");
+  await birth.fill("12/05/1985");
+  await expect(birth).toHaveAccessibleDescription("");
+  await expect(box(page, "Age Mat (ans)")).not.toHaveValue("");
+});

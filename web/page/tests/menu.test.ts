@@ -138,10 +138,10 @@ test("« A propos » shows the about window in its places, focus on Fermer, its 
   const version = /project\(\s*Orvane\s+VERSION\s+(\d+\.\d+\.\d+)/i.exec(
     readFileSync(resolve("../../CMakeLists.txt"), "utf8"),
   )![1];
-  await expect(about.locator("#LblTitle")).toHaveText("Orvane");
-  await expect(about.locator("#LblVersion")).toHaveText(`Version ${version}`);
-  await expect(about.locator("#LblVersion")).toHaveCSS("color", "rgb(192, 0, 0)");
-  await expect(about.locator("#Label2")).toHaveText("Dépistage, pas un diagnostic.");
+  await expect(about.locator("#Form13-LblTitle")).toHaveText("Orvane");
+  await expect(about.locator("#Form13-LblVersion")).toHaveText(`Version ${version}`);
+  await expect(about.locator("#Form13-LblVersion")).toHaveCSS("color", "rgb(192, 0, 0)");
+  await expect(about.locator("#Form13-Label2")).toHaveText("Dépistage, pas un diagnostic.");
   const text = about.getByRole("textbox", { name: "A propos du calcul de risque" });
   const lines = (await text.inputValue()).split("\n");
   expect(lines).toHaveLength(22);
@@ -158,7 +158,7 @@ test("« A propos » shows the about window in its places, focus on Fermer, its 
     ["LblVersion", 104, 312, 193, 17],
     ["Command1", 112, 336, 177, 25],
   ] as const) {
-    const place = (await about.locator(`#${name}`).boundingBox())!;
+    const place = (await about.locator(`#Form13-${name}`).boundingBox())!;
     expect([place.x - client.x, place.y - client.y, place.width, place.height], name).toEqual([
       left,
       top,

@@ -215,10 +215,13 @@ test("the window by keyboard alone: its focus order, Effacer, Escape and a save"
     if (i > 0) await page.keyboard.press("Tab");
     order.push(await page.evaluate(() => document.activeElement?.id ?? ""));
   }
-  expect(order).toEqual([
-    "Text1", "Combo1", "Text2", "Combo2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
-    "Enregistre", "Quitte", "Annuler", "CmdImporter", "CmdExporter", "TxtRisqueLim", "Text1",
-  ]);
+  // Each id is the control's classic name after the window's (Form5).
+  expect(order).toEqual(
+    [
+      "Text1", "Combo1", "Text2", "Combo2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
+      "Enregistre", "Quitte", "Annuler", "CmdImporter", "CmdExporter", "TxtRisqueLim", "Text1",
+    ].map((name) => `Form5-${name}`),
+  );
   await page.keyboard.press("Shift+Tab");
   await expect(box(page, "Seuil pour l'amniocentèse")).toBeFocused();
 
