@@ -4,7 +4,7 @@
 // names every control as the desktop window does, and asks nothing of any
 // server.
 
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { expect, type Page, test } from "@playwright/test";
@@ -144,3 +144,31 @@ test("an unreadable date is described on its box", async ({ page }) => {
   await expect(birth).toHaveAccessibleDescription("");
   await expect(box(page, "Age Mat (ans)")).not.toHaveValue("");
 });
+
+// Each message the window can raise, typed as a practitioner would: the
+// dialog says what orvane-calc says for the same inputs, word for word.
+for (const [what, inputs, args] of [
+  ["no age", [["LCC (mm)", "60"]], ["--lcc", "60"]],
+  ["an age of 50 or over", [["Age Mat (ans)", "60"]], ["--age", "60"]],
+  ["a length without a translucency", [["Age Mat (ans)", "30"], ["LCC (mm)", "60"]], ["--age", "30", "--lcc", "60"]],
+  [
+    "a length outside 45 to 84 mm",
+    [["Age Mat (ans)", "30"], ["LCC (mm)", "30"], ["Clarté Nucale (mm)", "1,5"]],
+    ["--age", "30", "--lcc", "30", "--cn", "1,5"],
+  ],
+] as const) {
+  test(`the message for ${what} is the command line's`, async ({ page }) => {
+    await open(page);
+    const run = spawnSync(CALC, ["--examen", "12/12/2026", ...args], { encoding: "utf8" });
+    const expected = run.stderr.trim();
+    expect(expected).not.toBe("");
+    for (const [name, text] of inputs) {
+      await box(page, name).fill(text);
+    }
+    await page.keyboard.press("Enter");
+    const dialog = page.getByRole("alertdialog", { name: "Orvane" });
+    await expect(dialog.locator("p")).toHaveText(expected);
+    await page.keyboard.press("Enter");
+    await expect(dialog).toBeHidden();
+  });
+}
