@@ -4,7 +4,7 @@
 // order. Each opening draws it afresh, so an edit of its text is never
 // kept, as on the desktop.
 
-import { applyFont, px } from "./draw";
+import { applyFont, placeAt, px } from "./draw";
 import type { AboutControl, AboutLayout } from "./engine";
 import { ModalWindow } from "./modal_window";
 
@@ -37,10 +37,7 @@ function drawControl(control: AboutControl, windowName: string, close: () => voi
   }
   element.classList.add("control", `about-${control.kind}`);
   element.id = `${windowName}-${control.name}`;
-  element.style.left = px(control.left);
-  element.style.top = px(control.top);
-  element.style.width = px(control.width);
-  element.style.height = px(control.height);
+  placeAt(element, control);
   applyFont(element, control.font);
   if (control.fore) element.style.color = control.fore;
   element.dataset.align = control.align;

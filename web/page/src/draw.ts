@@ -31,13 +31,21 @@ export function applyFont(element: HTMLElement, font: Font | null): void {
   element.style.fontStyle = font.italic ? "italic" : "normal";
 }
 
+// A control's place in its parent, from twips.
+export function placeAt(
+  element: HTMLElement,
+  place: { left: number; top: number; width: number; height: number },
+): void {
+  element.style.left = px(place.left);
+  element.style.top = px(place.top);
+  element.style.width = px(place.width);
+  element.style.height = px(place.height);
+}
+
 function place(element: HTMLElement, row: ControlRow, idPrefix: string): void {
   element.classList.add("control", row.kind);
   element.id = idPrefix + row.name;
-  element.style.left = px(row.left);
-  element.style.top = px(row.top);
-  element.style.width = px(row.width);
-  element.style.height = px(row.height);
+  placeAt(element, row);
   applyFont(element, row.font);
   if (row.fore) element.style.color = row.fore;
   if (row.back) element.style.backgroundColor = row.back;

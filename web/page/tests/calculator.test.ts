@@ -7,30 +7,15 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { expect, type Page, test } from "@playwright/test";
+import { expect, test } from "@playwright/test";
+import { openPage, PAGE_FILE, textBox } from "./open_page";
 
-const PAGE_FILE = resolve(process.env.ORVANE_PAGE ?? "../../build-web/orvane.html");
 const CALC = resolve(process.env.ORVANE_CALC ?? "../../build/cli/orvane-calc");
 
-// Every request the page makes; only its own file and data: URLs may appear.
-async function open(page: Page): Promise<string[]> {
-  const requests: string[] = [];
-  page.on("request", (request) => requests.push(request.url()));
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  await page.goto(pathToFileURL(PAGE_FILE).href);
-  await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
-  expect(errors).toEqual([]);
-  return requests;
-}
-
-const box = (page: Page, name: string) => page.getByRole("textbox", { name, exact: true });
+const box = textBox;
 
 test("the worked example by keyboard alone gives the command line's figures", async ({ page }) => {
-  const requests = await open(page);
+  const { requests } = await openPage(page);
   const expected = execFileSync(CALC, ["--examen", "12/12/2026", "--age", "38", "--lcc", "60", "--cn", "2,5"], {
     encoding: "utf8",
   });
@@ -75,7 +60,7 @@ test("the worked example by keyboard alone gives the command line's figures", as
 });
 
 test("a message is a modal dialog that OK closes", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   await page.keyboard.press("Enter");
   const dialog = page.getByRole("alertdialog", { name: "Orvane" });
   await expect(dialog).toBeVisible();
@@ -91,7 +76,7 @@ test("a message is a modal dialog that OK closes", async ({ page }) => {
 });
 
 test("Escape clears the patient", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   await box(page, "Age Mat (ans)").fill("38");
   await box(page, "LCC (mm)").fill("60");
   await box(page, "Clarté Nucale (mm)").fill("2,5");
@@ -108,7 +93,7 @@ test("Escape clears the patient", async ({ page }) => {
 });
 
 test("every control is found by its role and the window's name", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   for (const name of ["Date de naissance", "Date du jour", "Age Mat (ans)", "Risque sérologique donné (1/N)", "LCC (mm)", "Clarté Nucale (mm)"]) {
     await expect(box(page, name)).toBeVisible();
   }
@@ -125,7 +110,7 @@ test("every control is found by its role and the window's name", async ({ page }
 });
 
 test("a marker checked in the list updates the coefficient", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   const before = await page.locator("#LblCoef").textContent();
   await page.getByRole("checkbox", { name: "Fémur court" }).check();
   await expect(page.locator("#LblCoef")).not.toHaveText(before ?? "");
@@ -135,7 +120,7 @@ test("a marker checked in the list updates the coefficient", async ({ page }) =>
 // A date the window cannot read says so on hover and to a screen reader, as
 // the desktop window's box does; a date it reads says nothing.
 test("an unreadable date is described on its box", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   const birth = box(page, "Date de naissance");
   await birth.fill("12/05/85");
   await expect(birth).toHaveAccessibleDescription("date non reconnue (jj/mm/aaaa)");
@@ -158,7 +143,7 @@ for (const [what, inputs, args] of [
   ],
 ] as const) {
   test(`the message for ${what} is the command line's`, async ({ page }) => {
-    await open(page);
+    await openPage(page);
     const run = spawnSync(CALC, ["--examen", "12/12/2026", ...args], { encoding: "utf8" });
     const expected = run.stderr.trim();
     expect(expected).not.toBe("");

@@ -7,10 +7,9 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
 import { expect, type Page, test } from "@playwright/test";
+import { openPage } from "./open_page";
 
-const PAGE_FILE = resolve(process.env.ORVANE_PAGE ?? "../../build-web/orvane.html");
 // The native engine's replay program: the desktop's codec, run on the
 // fields the page shows.
 const REPLAY = resolve(process.env.ORVANE_REPLAY ?? "../../build/tests/web/engine_replay");
@@ -53,16 +52,6 @@ const ACCENTED_FILE = Buffer.from(
   "latin1",
 );
 
-async function open(page: Page): Promise<string[]> {
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") errors.push(message.text());
-  });
-  await page.goto(pathToFileURL(PAGE_FILE).href);
-  await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
-  return errors;
-}
 
 const settingsWindow = (page: Page) => page.getByRole("dialog", { name: TITLE });
 const box = (page: Page, name: string) => settingsWindow(page).getByRole("textbox", { name, exact: true });
@@ -111,7 +100,7 @@ function desktopBytes(fields: string[]): string {
 test("an imported options.txt is kept by the browser, shown after a reload and exported byte for byte", async ({
   page,
 }) => {
-  const errors = await open(page);
+  const { errors } = await openPage(page);
   await openSettings(page);
   await importFile(page, ACCENTED_FILE);
   await expectBoxes(page, ACCENTED_FIELDS);
@@ -137,7 +126,7 @@ test("an imported options.txt is kept by the browser, shown after a reload and e
 test("a field the options file cannot keep is refused with the window's message, and nothing is kept", async ({
   page,
 }) => {
-  await open(page);
+  await openPage(page);
   for (const [name, typed, refusal] of [
     [
       "NOM",
@@ -173,7 +162,7 @@ test("a field the options file cannot keep is refused with the window's message,
 });
 
 test("a file read only in part gives the desktop window's message, and Quitter keeps none of it", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   await openSettings(page);
   await box(page, "Ville").fill("Lyon");
   // Three fields, the accents of a file saved as UTF-8.
@@ -200,7 +189,7 @@ test("a file read only in part gives the desktop window's message, and Quitter k
 });
 
 test("the window by keyboard alone: its focus order, Effacer, Escape and a save", async ({ page }) => {
-  await open(page);
+  await openPage(page);
   await page.evaluate(() => localStorage.setItem("orvane.options", btoa('"Pr","DURAND","","","","","","","","","100"\r\n')));
   await page.reload();
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
@@ -260,7 +249,7 @@ test("the window by keyboard alone: its focus order, Effacer, Escape and a save"
 });
 
 test("storage that fails is said, or read as no settings, and never stops the window", async ({ page }) => {
-  const errors = await open(page);
+  const { errors } = await openPage(page);
   // A value no save of the page wrote: the initial values.
   await page.evaluate(() => localStorage.setItem("orvane.options", "pas du base64 !"));
   await openSettings(page);
