@@ -94,10 +94,13 @@ std::string CalculatorEngine::stateJson() const {
         json.key("back").value(colourHex(label.back));
         json.key("fore").value(colourHex(label.fore));
         json.key("high").value(isResultLabel(id) && form_.highRisk(id));
-        // A result's name tells at which age, as its frame's caption does now.
+        // A result's name tells at which age, as its frame's caption does now;
+        // its description says in words what its red says.
         if (const auto risk = layout::resultRisk(id)) {
             json.key("name").value(
                 texts::resultAccessibleName(*risk, form_.frame(resultFrame(id)).caption.view()));
+            const bool said = form_.highRisk(id) && !label.caption.view().empty();
+            json.key("description").value(said ? texts::kHighRiskWords : std::string_view());
         }
         json.endObject();
     }

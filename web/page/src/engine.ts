@@ -142,7 +142,9 @@ export interface LabelState {
   back: string;
   fore: string;
   high: boolean;
+  // A result's accessible name, and « risque élevé » when it is one.
   name?: string;
+  description?: string;
 }
 
 // A scroll bar's value and bounds; `page` is what Page Up and Page Down

@@ -217,6 +217,8 @@ class CalculatorPage {
       element.style.backgroundColor = label.back;
       element.classList.toggle("high", label.high);
       element.setAttribute("aria-label", label.name);
+      if (label.description) element.setAttribute("aria-description", label.description);
+      else element.removeAttribute("aria-description");
     }
     for (const [name, frame] of Object.entries(state.frames)) {
       const drawn = this.control(name);

@@ -53,6 +53,8 @@ test("the worked example by keyboard alone gives the command line's figures", as
   await expect(nuchal).toHaveText("1/83");
   await expect(nuchal).toHaveCSS("background-color", "rgb(255, 0, 0)");
   await expect(page.getByRole("note", { name: "Risque lié à l'âge, à Terme" })).toHaveText("1/165");
+  // Said in words too, not by colour alone, as the desktop window says it.
+  await expect(nuchal).toHaveAccessibleDescription("risque élevé");
   // A block's caption colour stays on its caption; the figures keep their blue.
   await expect(page.getByText("Médiane de la clarté nucale")).toHaveCSS("color", "rgb(0, 0, 0)");
   await expect(page.locator("#LblMedCn")).toHaveCSS("color", "rgb(0, 0, 192)");
@@ -89,6 +91,8 @@ test("Escape clears the patient", async ({ page }) => {
   await expect(box(page, "LCC (mm)")).toHaveValue("");
   await expect(page.getByRole("checkbox", { name: "ATCD de T21" })).not.toBeChecked();
   await expect(page.locator("#LblAgeT")).toHaveText("");
+  // An empty result is no high risk to a screen reader either.
+  await expect(page.locator("#LblAgeT")).toHaveAccessibleDescription("");
   await expect(box(page, "Date de naissance")).toBeFocused();
 });
 
