@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::string_view kKindNames[] = {"textArea", "label", "button"};
 
-template <std::size_t N, typename Enum>
-std::string_view nameIn(const std::string_view (&names)[N], Enum value) {
-    return names[static_cast<std::size_t>(value)];
-}
-
 }  // namespace
 
 std::string aboutJson() {
@@ -35,20 +30,13 @@ std::string aboutJson() {
     json.key("controls").beginArray();
     for (const layout::AboutRow& row : layout::aboutControls()) {
         json.beginObject();
-        json.key("kind").value(nameIn(kKindNames, row.kind));
+        json.key("kind").value(kKindNames[static_cast<std::size_t>(row.kind)]);
         json.key("name").value(row.name);
-        json.key("left").value(row.place.left);
-        json.key("top").value(row.place.top);
-        json.key("width").value(row.place.width);
-        json.key("height").value(row.place.height);
+        writePlace(json, row.place);
         json.key("font");
         writeFont(json, row.font);
         json.key("fore");
-        if (row.fore) {
-            json.value(colourHex(*row.fore));
-        } else {
-            json.null();
-        }
+        writeColour(json, row.fore);
         json.key("align").value(alignName(row.align));
         json.key("text").value(layout::aboutContentText(
             row.content, build::kVersionMajor, build::kVersionMinor, build::kVersionPatch));

@@ -5,6 +5,7 @@
 
 #include "layout/accessible_names.h"
 #include "layout/calculator_layout.h"
+#include "texts/captions.h"
 #include "texts/marker_texts.h"
 #include "web/engine/json_writer.h"
 
@@ -33,14 +34,6 @@ std::string pointsText(double points) {
     return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
 }
 
-void writeColour(JsonWriter& json, const std::optional<Rgb>& colour) {
-    if (colour) {
-        json.value(colourHex(*colour));
-    } else {
-        json.null();
-    }
-}
-
 std::string_view nameOf(const layout::ControlId& id) {
     const std::size_t index = layout::rowIndex(id);
     const auto rows = layout::calculatorControls();
@@ -64,10 +57,7 @@ void writeControl(JsonWriter& json, const ControlRow& row) {
     json.key("kind").value(nameIn(kKindNames, row.kind));
     json.key("name").value(layout::controlName(row));
     json.key("parent").value(nameOf(row.parent));
-    json.key("left").value(row.place.left);
-    json.key("top").value(row.place.top);
-    json.key("width").value(row.place.width);
-    json.key("height").value(row.place.height);
+    writePlace(json, row.place);
     json.key("caption").value(captionOf(row));
     json.key("font");
     if (row.font) {
@@ -102,6 +92,35 @@ void writeFont(JsonWriter& json, const layout::Font& font) {
 
 std::string_view alignName(layout::Align align) { return nameIn(kAlignNames, align); }
 
+void writePlace(JsonWriter& json, const layout::TwipsRect& place) {
+    json.key("left").value(place.left);
+    json.key("top").value(place.top);
+    json.key("width").value(place.width);
+    json.key("height").value(place.height);
+}
+
+void writeColour(JsonWriter& json, const std::optional<Rgb>& colour) {
+    if (colour) {
+        json.value(colourHex(*colour));
+    } else {
+        json.null();
+    }
+}
+
+void writeWindow(JsonWriter& json, const WindowHeader& window) {
+    json.key("window").beginObject();
+    json.key("title").value(window.title);
+    json.key("name").value(window.name);
+    json.key("width").value(window.width);
+    json.key("height").value(window.height);
+    json.key("font");
+    writeFont(json, window.font);
+    json.key("back").value(colourHex(window.back));
+    // The title of the window's message boxes.
+    json.key("messageTitle").value(texts::kApplicationTitle);
+    json.endObject();
+}
+
 FrameId resultFrame(LabelId label) {
     const ControlRow& row = layout::calculatorControls()[layout::rowIndex(label)];
     return std::get<FrameId>(row.parent);
@@ -111,17 +130,8 @@ std::string layoutJson() {
     const layout::WindowLayout& window = layout::calculatorWindow();
     JsonWriter json;
     json.beginObject();
-    json.key("window").beginObject();
-    json.key("title").value(texts::calculatorCaption(window.title));
-    json.key("name").value(window.clientName);
-    json.key("width").value(window.clientWidth);
-    json.key("height").value(window.clientHeight);
-    json.key("font");
-    writeFont(json, window.font);
-    json.key("back").value(colourHex(window.back));
-    // The title of the window's message boxes.
-    json.key("messageTitle").value(texts::kApplicationTitle);
-    json.endObject();
+    writeWindow(json, {texts::calculatorCaption(window.title), window.clientName,
+                       window.clientWidth, window.clientHeight, window.font, window.back});
     json.key("controls").beginArray();
     for (const ControlRow& row : layout::calculatorControls()) writeControl(json, row);
     json.endArray();

@@ -4,6 +4,7 @@
 // same window: it reads every place, caption, font and colour from here
 // and copies none of them by hand.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,27 @@ void writeFont(JsonWriter& json, const layout::Font& font);
 // Where a control's text sits: "topLeft", "topCentre", "centre" or
 // "middleLeft".
 std::string_view alignName(layout::Align align);
+
+// A control's place: "left", "top", "width" and "height", in twips from
+// its parent, as keys of the object being written.
+void writePlace(JsonWriter& json, const layout::TwipsRect& place);
+
+// A colour as "#rrggbb", or null where the control takes its parent's.
+void writeColour(JsonWriter& json, const std::optional<Rgb>& colour);
+
+// What a page needs of a hand-placed window to draw it and its messages.
+struct WindowHeader {
+    std::string_view title;
+    std::string_view name;
+    int width = 0;  // twips
+    int height = 0;
+    layout::Font font;
+    Rgb back;
+};
+
+// The layout's "window" key: {title, name, width, height, font, back,
+// messageTitle (of its message boxes)}.
+void writeWindow(JsonWriter& json, const WindowHeader& window);
 
 // The frame around a result label, which tells the result's age.
 FrameId resultFrame(LabelId label);

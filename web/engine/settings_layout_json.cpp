@@ -2,7 +2,6 @@
 
 #include "layout/settings_layout.h"
 #include "settings/options_codec.h"
-#include "texts/captions.h"
 #include "texts/settings_texts.h"
 #include "web/engine/json_writer.h"
 #include "web/engine/layout_json.h"
@@ -39,10 +38,7 @@ void writeControl(JsonWriter& json, const SettingsRow& row) {
     json.key("kind").value(kindName(row.kind));
     json.key("name").value(layout::settingsControlName(row));
     json.key("parent").value(row.inFrame ? frameName() : std::string_view{});
-    json.key("left").value(row.place.left);
-    json.key("top").value(row.place.top);
-    json.key("width").value(row.place.width);
-    json.key("height").value(row.place.height);
+    writePlace(json, row.place);
     json.key("caption").value(row.caption ? texts::settingsCaption(*row.caption).caption
                                           : std::string_view{});
     json.key("font");
@@ -70,16 +66,9 @@ std::string settingsLayoutJson() {
     const layout::SettingsWindowLayout& window = layout::settingsWindow();
     JsonWriter json;
     json.beginObject();
-    json.key("window").beginObject();
-    json.key("title").value(texts::settingsCaption(window.title).caption);
-    json.key("name").value(texts::settingsCaption(window.title).control);
-    json.key("width").value(window.clientWidth);
-    json.key("height").value(window.browserClientHeight);
-    json.key("font");
-    writeFont(json, window.font);
-    json.key("back").value(colourHex(window.back));
-    json.key("messageTitle").value(texts::kApplicationTitle);
-    json.endObject();
+    writeWindow(json, {texts::settingsCaption(window.title).caption,
+                       texts::settingsCaption(window.title).control, window.clientWidth,
+                       window.browserClientHeight, window.font, window.back});
     json.key("controls").beginArray();
     for (const SettingsRow& row : layout::settingsControls()) writeControl(json, row);
     json.endArray();
