@@ -2,9 +2,9 @@
 // the window's title and a close box, over a backdrop that keeps the
 // calculator behind it out of reach. The desktop program opens the about
 // and help windows beside the calculator, modeless; a page has one window
-// only, so here they are modal: the focus moves in as they open, Tab and
-// Shift+Tab go round their own controls, Escape closes them, and the focus
-// goes back where it was.
+// only, so here they are modal: the page behind is made inert, the focus
+// moves in as they open, Tab and Shift+Tab go round their own controls,
+// Escape closes them, and the focus goes back where it was.
 
 let titleCount = 0;
 
@@ -12,12 +12,17 @@ export class ModalWindow {
   readonly frame: HTMLElement;
   // Where the window's controls go, below its title bar.
   readonly body: HTMLElement;
-  private readonly backdrop: HTMLElement;
+  readonly backdrop: HTMLElement;
   private returnFocus: HTMLElement | null = null;
+  // What the page showed before: unreachable while the window is open.
+  private behind: Element[] = [];
   // Called once the window has closed.
   onClose: () => void = () => {};
 
-  constructor(name: string, title: string) {
+  // `closeBoxName`: the close box as a button of that name, out of the Tab
+  // order, for a window with no button that closes it; without it, the
+  // box is hidden from a screen reader, which has the window's own button.
+  constructor(name: string, title: string, closeBoxName?: string) {
     this.backdrop = document.createElement("div");
     this.backdrop.className = "backdrop";
     this.backdrop.hidden = true;
@@ -32,11 +37,17 @@ export class ModalWindow {
     heading.id = `windowTitle${++titleCount}`;
     heading.textContent = title;
     this.frame.setAttribute("aria-labelledby", heading.id);
-    // The close box is for the mouse, as on the desktop; the keyboard and
-    // a screen reader have Escape and the window's own button.
-    const closeBox = document.createElement("span");
+    // The close box is for the mouse, as on the desktop; the keyboard has
+    // Escape and the window's own button.
+    const closeBox = document.createElement(closeBoxName === undefined ? "span" : "button");
     closeBox.className = "close-box";
-    closeBox.setAttribute("aria-hidden", "true");
+    if (closeBox instanceof HTMLButtonElement) {
+      closeBox.type = "button";
+      closeBox.tabIndex = -1;
+      closeBox.setAttribute("aria-label", closeBoxName!);
+    } else {
+      closeBox.setAttribute("aria-hidden", "true");
+    }
     closeBox.addEventListener("click", () => this.close());
     bar.append(heading, closeBox);
     this.body = document.createElement("div");
@@ -61,6 +72,10 @@ export class ModalWindow {
   show(first: HTMLElement): void {
     if (!this.open) {
       this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+      this.behind = [...document.body.children].filter(
+        (element) => element !== this.backdrop && !element.hasAttribute("inert"),
+      );
+      for (const element of this.behind) element.setAttribute("inert", "");
     }
     this.backdrop.hidden = false;
     first.focus();
@@ -69,6 +84,8 @@ export class ModalWindow {
   close(): void {
     if (!this.open) return;
     this.backdrop.hidden = true;
+    for (const element of this.behind) element.removeAttribute("inert");
+    this.behind = [];
     this.returnFocus?.focus();
     this.returnFocus = null;
     this.onClose();

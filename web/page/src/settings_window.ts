@@ -18,6 +18,7 @@ import { AccessKeys, drawCaption } from "./access_keys";
 import { MessageDialogs } from "./dialog";
 import { drawWindow, type Drawn, plainCaption } from "./draw";
 import type { EngineModule } from "./engine";
+import { ModalWindow } from "./modal_window";
 import { storedOptions, storeOptions } from "./options_store";
 import type { SettingsEngine, SettingsLayout } from "./settings_engine";
 
@@ -31,7 +32,7 @@ const THRESHOLD_FRAME = "Frame1";
 
 export class SettingsWindow {
   private readonly layout: SettingsLayout;
-  private readonly backdrop: HTMLElement;
+  private readonly window: ModalWindow;
   private readonly drawn: Map<string, Drawn>;
   // The box of each field, in the order of the options file.
   private readonly boxes: HTMLInputElement[] = [];
@@ -39,42 +40,21 @@ export class SettingsWindow {
   private readonly messages: MessageDialogs;
   private readonly picker: HTMLInputElement;
   private readonly accessKeys = new AccessKeys();
-  // What the page showed before: made unreachable while the window is open.
-  private readonly behind: Element[];
   private engine: SettingsEngine | null = null;
-  private returnFocus: HTMLElement | null = null;
 
   constructor(private readonly module: EngineModule) {
     this.layout = JSON.parse(module.settingsLayoutJson()) as SettingsLayout;
-    this.behind = [...document.body.children];
-
-    this.backdrop = document.createElement("div");
-    this.backdrop.className = "backdrop settings-backdrop";
-    this.backdrop.hidden = true;
-    const dialog = document.createElement("div");
-    dialog.className = "settings";
-    dialog.setAttribute("role", "dialog");
-    dialog.setAttribute("aria-modal", "true");
-    dialog.setAttribute("aria-labelledby", "settingsTitle");
-    const titleBar = document.createElement("div");
-    titleBar.className = "settings-title";
-    const title = document.createElement("span");
-    title.id = "settingsTitle";
-    title.textContent = this.layout.window.title;
-    // The close box is for the mouse, as a window's is; the keyboard has
-    // Escape and « Quitter ».
-    const closeBox = document.createElement("button");
-    closeBox.type = "button";
-    closeBox.className = "close-box";
-    closeBox.tabIndex = -1;
-    closeBox.setAttribute("aria-label", this.layout.closeBox);
-    closeBox.addEventListener("click", () => this.close());
-    titleBar.append(title, closeBox);
+    // Escape and the close box drop the edits, as « Quitter » does.
+    this.window = new ModalWindow(`${this.layout.window.name}-window`, this.layout.window.title, this.layout.closeBox);
+    this.window.backdrop.classList.add("settings-backdrop");
+    this.window.frame.classList.add("settings");
+    this.window.onClose = () => {
+      this.engine?.delete();
+      this.engine = null;
+    };
     const client = document.createElement("div");
     client.className = "window";
-    dialog.append(titleBar, client);
-    this.backdrop.append(dialog);
-    document.body.append(this.backdrop);
+    this.window.body.append(client);
 
     this.drawn = drawWindow(client, { ...this.layout, menu: [], markers: [] }, `${this.layout.window.name}-`);
     for (const row of this.layout.controls) {
@@ -98,7 +78,7 @@ export class SettingsWindow {
     this.picker.accept = ".txt,text/plain";
     this.picker.hidden = true;
     this.picker.addEventListener("change", () => void this.importPicked());
-    dialog.append(this.picker);
+    this.window.body.append(this.picker);
 
     this.messages = new MessageDialogs(this.layout.window.messageTitle, "OK");
     this.wire();
@@ -111,25 +91,16 @@ export class SettingsWindow {
   // « &Options »: the window with the settings the browser kept.
   show(): void {
     if (this.engine) return;
-    this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     this.engine = new this.module.SettingsEngine(storedOptions());
     this.render();
-    for (const element of this.behind) element.setAttribute("inert", "");
-    this.backdrop.hidden = false;
-    this.tabOrder[0]?.focus();
+    this.window.show(this.tabOrder[0]!);
     const notice = this.engine.takeOpeningMessage();
     if (notice) this.messages.show([notice]);
   }
 
   // « Quitter », the close box and Escape: the edits are dropped.
   private close(): void {
-    if (!this.engine) return;
-    this.engine.delete();
-    this.engine = null;
-    this.backdrop.hidden = true;
-    for (const element of this.behind) element.removeAttribute("inert");
-    this.returnFocus?.focus();
-    this.returnFocus = null;
+    this.window.close();
   }
 
   private control(name: string): Drawn {
@@ -171,22 +142,21 @@ export class SettingsWindow {
       setTimeout(() => this.picker.click());
     });
     click(EXPORT, () => this.export());
-    this.backdrop.addEventListener("keydown", (event) => this.keyDown(event));
-    // A click on a label or beside the window leaves the focus where it
-    // is, in the window, where Enter and Escape are the window's.
-    this.backdrop.addEventListener("mousedown", (event) => {
+    this.window.body.addEventListener("keydown", (event) => this.keyDown(event));
+    // A click on a label leaves the focus where it is, in the window, where
+    // Enter and Escape are the window's.
+    this.window.body.addEventListener("mousedown", (event) => {
       if (!(event.target as Element).closest("input, button")) event.preventDefault();
     });
   }
 
-  // Nothing the window does not take reaches the calculator behind it.
+  // The window's access keys, and Tab in the window's own order; the rest
+  // (Escape) is the modal window's, and nothing reaches the calculator.
   private keyDown(event: KeyboardEvent): void {
-    event.stopPropagation();
-    if (this.accessKeys.handle(event)) return;
-    if (event.key === "Escape") {
-      event.preventDefault();
-      this.close();
+    if (this.accessKeys.handle(event)) {
+      event.stopPropagation();
     } else if (event.key === "Tab") {
+      event.stopPropagation();
       event.preventDefault();
       const at = this.tabOrder.indexOf(document.activeElement as HTMLElement);
       const step = event.shiftKey ? -1 : 1;
